@@ -16,7 +16,10 @@
 // Fields missing from the JSON keep their code defaults; unknown fields and values of
 // the wrong type are reported (with the file and field path) and leave the default.
 
+#include <any>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <functional>
 #include <limits>
 #include <map>
@@ -83,6 +86,31 @@ class Fields;
 template <class T>
 concept Described = requires(Fields<T>& f) { T::Describe(f); };
 
+/// A method that content can bind an event list to: called on a target with the constant
+/// arguments written in content (JSON) or, when none are written, the event's own arguments.
+struct MethodInfo {
+  std::string Name;
+  int Arity = 0;
+  std::function<void(void* target, const std::vector<Json>& constArgs, const std::vector<std::any>& eventArgs,
+                     ReadContext& ctx)>
+      Invoke;
+};
+
+namespace detail {
+template <class P>
+P ArgFromAny(const std::any& a) {
+  using D = std::decay_t<P>;
+  if constexpr (std::is_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>) {
+    return *std::any_cast<D*>(a);
+  } else {
+    if (auto p = std::any_cast<D>(&a)) return *p;
+    if (auto p = std::any_cast<D*>(&a)) return **p;
+    if (auto p = std::any_cast<const D*>(&a)) return **p;
+    throw std::bad_any_cast();
+  }
+}
+}  // namespace detail
+
 struct FieldInfo {
   std::string Name;
   std::function<void(void*, const Json&, ReadContext&)> Read;
@@ -106,21 +134,65 @@ class Fields {
     return *this;
   }
 
+  /// Makes a method bindable from content event lists.
+  template <class R, class... P>
+  Fields& Method(const char* name, R (Owner::*fn)(P...)) {
+    MethodInfo info;
+    info.Name = name;
+    info.Arity = sizeof...(P);
+    info.Invoke = [fn](void* target, const std::vector<Json>& constArgs, const std::vector<std::any>& eventArgs,
+                       ReadContext& ctx) {
+      Owner* self = static_cast<Owner*>(target);
+      if constexpr (sizeof...(P) == 0) {
+        (self->*fn)();
+      } else if (constArgs.size() == sizeof...(P)) {
+        CallWithJson<R, P...>(self, fn, constArgs, ctx, std::index_sequence_for<P...>{});
+      } else if (eventArgs.size() == sizeof...(P)) {
+        CallWithAny<R, P...>(self, fn, eventArgs, std::index_sequence_for<P...>{});
+      } else {
+        ctx.Report("the method takes " + std::to_string(sizeof...(P)) + " argument(s), the binding gives " +
+                   std::to_string(constArgs.size()) + " and the event " + std::to_string(eventArgs.size()));
+      }
+    };
+    _methods.push_back(std::move(info));
+    return *this;
+  }
+
   const std::vector<FieldInfo>& List() const { return _list; }
+  const std::vector<MethodInfo>& Methods() const { return _methods; }
 
  private:
+  template <class R, class... P, size_t... I>
+  static void CallWithJson(Owner* self, R (Owner::*fn)(P...), const std::vector<Json>& args, ReadContext& ctx,
+                           std::index_sequence<I...>) {
+    std::tuple<std::decay_t<P>...> values{};
+    ((Codec<std::decay_t<P>>::Read(args[I], std::get<I>(values), ctx)), ...);
+    (self->*fn)(std::get<I>(values)...);
+  }
+  template <class R, class... P, size_t... I>
+  static void CallWithAny(Owner* self, R (Owner::*fn)(P...), const std::vector<std::any>& args,
+                          std::index_sequence<I...>) {
+    (self->*fn)(detail::ArgFromAny<P>(args[I])...);
+  }
+
   std::vector<FieldInfo> _list;
+  std::vector<MethodInfo> _methods;
 };
 
 /// The field list of a described type, built once.
 template <Described T>
-const std::vector<FieldInfo>& FieldsOf() {
-  static const std::vector<FieldInfo> list = [] {
+const Fields<T>& DescriptionOf() {
+  static const Fields<T> description = [] {
     Fields<T> f;
     T::Describe(f);
-    return f.List();
+    return f;
   }();
-  return list;
+  return description;
+}
+
+template <Described T>
+const std::vector<FieldInfo>& FieldsOf() {
+  return DescriptionOf<T>().List();
 }
 
 /// Reads the members of a JSON object into any object with the given field list.
@@ -283,9 +355,9 @@ struct Codec<std::optional<T>> {
       v.reset();
       return;
     }
-    T x{};
-    Codec<T>::Read(j, x, ctx);
-    v = std::move(x);
+    // Read in place: deferred reference fixups keep the address of what they fill.
+    if (!v) v.emplace();
+    Codec<T>::Read(j, *v, ctx);
   }
   static Json Write(const std::optional<T>& v, WriteContext& ctx) {
     return v ? Codec<T>::Write(*v, ctx) : Json(nullptr);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace pb {
+
+namespace detail {
+class SceneBuilder;
+}
+
+class GameObject;
+
+/// A loaded scene: its name (the content path it came from) and its root objects.
+class Scene {
+ public:
+  explicit Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& GetName() const { return _name; }
+  const std::string& GetPath() const { return _name; }
+  int GetHandle() const { return _handle; }
+  bool IsLoaded() const { return _loaded; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+  int RootCount() const { return static_cast<int>(_roots.size()); }
+  /// First object with this name among the roots and their descendants, or null.
+  GameObject* FindObject(const std::string& name) const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class detail::SceneBuilder;
+  friend class SceneManager;
+  std::string _name;
+  int _handle;
+  bool _loaded = false;
+  bool _unloading = false;
+  std::vector<std::unique_ptr<GameObject>> _roots;
+};
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+/// Progress of a background scene load or unload. A load reads the scene and then holds at
+/// progress 0.9 until `AllowSceneActivation` is set; activation brings it to 1 and done.
+class AsyncOperation {
+ public:
+  float Progress() const { return _progress; }
+  bool IsDone() const { return _done; }
+  bool AllowSceneActivation = true;
+  /// The scene once activated.
+  Scene* GetScene() const { return _scene; }
+  bool Failed() const { return _failed; }
+
+ private:
+  friend class SceneManager;
+  float _progress = 0;
+  bool _done = false;
+  bool _failed = false;
+  Scene* _scene = nullptr;
+};
+
+}  // namespace pb
