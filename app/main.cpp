@@ -1,1 +1,111 @@
-int main() { return 0; }
+// planetbot: the game, headless. Starts the platform, opens the first scene and runs the
+// frame loop at the target frame rate until a signal or --seconds ends it.
+//
+//   planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR]
+//
+// --fast steps frames of 1/frame-rate seconds without waiting (simulated time).
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "foundation/time/SceneName.h"
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+struct Options {
+  double Seconds = -1;
+  bool Fast = false;
+};
+
+void Usage() {
+  std::cerr << "usage: planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        Usage();
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seconds") {
+      try {
+        options.Seconds = std::stod(next());
+      } catch (...) {
+        Usage();
+        return 2;
+      }
+    } else if (a == "--fast") {
+      options.Fast = true;
+    } else if (a == "--content") {
+      pb::Content::SetRoot(next());
+    } else if (a == "--data-dir") {
+      pb::DataDirectory::Set(next());
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else {
+      std::cerr << "planetbot: unknown option " << a << "\n";
+      Usage();
+      return 2;
+    }
+  }
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  int exitCode = 0;
+  try {
+    pb::EngineOptions engineOptions;
+    engineOptions.UsePreferences = true;
+    pb::Engine engine(engineOptions);
+    pb::Log::Info("planetbot starting; content " + pb::Content::Root().string() + ", data " +
+                  pb::DataDirectory::Get().string());
+    if (!engine.Scenes().LoadScene(planetbot::SceneName::Splash)) return 1;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double elapsed = 0;
+    while (!g_stop && !engine.QuitRequested()) {
+      double frame = 1.0 / engine.TargetFrameRate();
+      double dt;
+      if (options.Fast) {
+        dt = frame;
+      } else {
+        auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+        std::this_thread::sleep_until(target);
+        auto now = Clock::now();
+        dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+      }
+      engine.Step(static_cast<float>(dt));
+      elapsed += dt;
+      if (options.Seconds >= 0 && elapsed >= options.Seconds) break;
+    }
+    pb::Log::Info("planetbot stopping after " + std::to_string(engine.FrameCount()) + " frames");
+    if (!pb::Preferences::Save()) exitCode = 1;
+  } catch (const std::exception& e) {
+    pb::Log::Error(std::string("planetbot stopped on an error: ") + e.what());
+    exitCode = 1;
+  }
+  return exitCode;
+}

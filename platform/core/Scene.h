@@ -17,13 +17,17 @@ class GameObject;
 /// A loaded scene: its name (the content path it came from) and its root objects.
 class Scene {
  public:
-  explicit Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
+  /// `path` is the content path ("Game/Scenes/Game"); the name is its last part ("Game").
+  explicit Scene(std::string path, int handle)
+      : _name(path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1)),
+        _path(std::move(path)),
+        _handle(handle) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& GetName() const { return _name; }
-  const std::string& GetPath() const { return _name; }
+  const std::string& GetPath() const { return _path; }
   int GetHandle() const { return _handle; }
   bool IsLoaded() const { return _loaded; }
   std::vector<GameObject*> GetRootGameObjects() const;
@@ -37,6 +41,7 @@ class Scene {
   friend class detail::SceneBuilder;
   friend class SceneManager;
   std::string _name;
+  std::string _path;
   int _handle;
   bool _loaded = false;
   bool _unloading = false;

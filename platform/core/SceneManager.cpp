@@ -29,7 +29,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
   for (auto& s : _scenes)
-    if (s->_name == name && s->_loaded) return s.get();
+    if ((s->_name == name || s->_path == name) && s->_loaded) return s.get();
   return nullptr;
 }
 
