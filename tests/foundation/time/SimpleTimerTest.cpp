@@ -3,13 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/time/EconomyHelper.h"
+#include "foundation/economy/EconomyHelper.h"
 #include "foundation/time/HierarchyPath.h"
 #include "foundation/time/SceneName.h"
 #include "foundation/time/SimpleStopwatch.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 using namespace planetbot;
 
