@@ -6,7 +6,9 @@
 
 namespace pb {
 
-/// The one seedable random source of the game. Deterministic for a given seed.
+/// The one seedable random source of the game. Deterministic for a given seed, on every machine
+/// (xorshift128; floats are derived from its bits, not by the standard distributions). Before any
+/// `InitState` it is seeded with 12345, the engine's default seed.
 class Random {
  public:
   static void InitState(uint32_t seed);
