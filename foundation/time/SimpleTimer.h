@@ -25,7 +25,9 @@ class SimpleTimer {
   static bool ExpiredOrNotRunning(const SimpleTimer* timer);
   static bool Running(const std::shared_ptr<const SimpleTimer>& t) { return Running(t.get()); }
   static bool Expired(const std::shared_ptr<const SimpleTimer>& t) { return Expired(t.get()); }
-  static bool ExpiredOrNotRunning(const std::shared_ptr<const SimpleTimer>& t) { return ExpiredOrNotRunning(t.get()); }
+  static bool ExpiredOrNotRunning(const std::shared_ptr<const SimpleTimer>& t) {
+    return ExpiredOrNotRunning(t.get());
+  }
 
   SimpleTimer(float targetTime, bool unscaled) : _targetTime(targetTime), _unscaled(unscaled) {}
 
