@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Reflection.h"
+
+namespace planetbot::cloud {
+
+/// How one of the daily shop's material deals is drawn.
+struct CloudDealRule {
+  int MinQuantity = 3;       ///< materials, >= 1
+  int MaxQuantity = 8;       ///< materials, >= MinQuantity
+  int CostPerMaterial = 15;  ///< coins per material, >= 0; 0 makes the deal free
+
+  static void Describe(pb::Fields<CloudDealRule>& f) {
+    f.Field("MinQuantity", &CloudDealRule::MinQuantity)
+        .Field("MaxQuantity", &CloudDealRule::MaxQuantity)
+        .Field("CostPerMaterial", &CloudDealRule::CostPerMaterial);
+  }
+};
+
+/// One daily task the server can hand out. Its id decides what advances it (see README).
+struct CloudTaskRule {
+  std::string Id;           ///< task id, no "-"
+  int Goal = 1;             ///< count needed, >= 1
+  int RewardCoins = 0;      ///< coins granted on claim, >= 0
+  int RewardParts = 0;      ///< tech parts granted on claim, >= 0
+  int RewardMaterials = 0;  ///< materials of a random gear type granted on claim, >= 0
+
+  static void Describe(pb::Fields<CloudTaskRule>& f) {
+    f.Field("Id", &CloudTaskRule::Id)
+        .Field("Goal", &CloudTaskRule::Goal)
+        .Field("RewardCoins", &CloudTaskRule::RewardCoins)
+        .Field("RewardParts", &CloudTaskRule::RewardParts)
+        .Field("RewardMaterials", &CloudTaskRule::RewardMaterials);
+  }
+};
+
+/// A product that a CLAIM command may name, with what claiming it costs and grants.
+struct CloudProduct {
+  std::string VirtualProductId;  ///< identifier in the claim command
+  int Quantity = 1;              ///< the only quantity a claim may carry, >= 1
+  bool CoinPriced = false;       ///< may be bought with coins
+  bool AdRewarded = false;       ///< may be taken for a rewarded ad
+  int Cost = 0;                  ///< coins when bought with coins, >= 0
+  int Parts = 0;                 ///< tech parts granted, >= 0
+  int Coins = 0;                 ///< coins granted, >= 0
+  int SkipAds = 0;               ///< skip-ad tokens granted, >= 0
+
+  static void Describe(pb::Fields<CloudProduct>& f) {
+    f.Field("VirtualProductId", &CloudProduct::VirtualProductId)
+        .Field("Quantity", &CloudProduct::Quantity)
+        .Field("CoinPriced", &CloudProduct::CoinPriced)
+        .Field("AdRewarded", &CloudProduct::AdRewarded)
+        .Field("Cost", &CloudProduct::Cost)
+        .Field("Parts", &CloudProduct::Parts)
+        .Field("Coins", &CloudProduct::Coins)
+        .Field("SkipAds", &CloudProduct::SkipAds);
+  }
+};
+
+/// The rules only the cloud module needs: how a new profile looks, how the daily shop and
+/// the task set are drawn, and how much one level or one pick can plausibly yield.
+struct CloudConfig {
+  int StartingItemLevel = 1;  ///< level of every gear item of a new player, >= 0
+  int StartingItemRank = 0;   ///< rank of every gear item of a new player, 0..7
+
+  int64_t DailyShopPeriod = 86400;        ///< seconds, > 0
+  std::vector<CloudDealRule> DailyDeals;  ///< one per deal, in shop order; at most 8 (types are distinct)
+  int AdCoins = 150;                      ///< coins of the ad-rewarded coins offer, >= 0
+  int AdParts = 250;                      ///< tech parts of the ad-rewarded parts offer, >= 0
+  int AdMaterials = 5;                    ///< materials of the ad-rewarded materials offer, >= 0
+
+  int64_t TasksPeriod = 86400;       ///< seconds, > 0
+  int TasksUnlockLevel = 7;          ///< player level from which daily tasks are open
+  int TasksPerPeriod = 4;            ///< tasks drawn per period, >= 0
+  std::vector<CloudTaskRule> Tasks;  ///< the pool; ids are distinct
+
+  int64_t StarterPackDuration = 259200;  ///< seconds from sign-up during which the starter pack is offered
+
+  std::vector<CloudProduct> Products;
+
+  int MaxChestPick = 6;         ///< materials in one chest pick, >= 1
+  int MaxCollectMaterial = 30;  ///< materials in one pickup command, >= 1
+  int MaxLevelCoins = 1500;     ///< coins one finished level can yield at player level 0, >= 0
+  int LevelCoinsGrowth = 50;    ///< further coins per player level, >= 0
+  int MaxLevelParts = 1500;     ///< tech parts one finished level can yield at player level 0, >= 0
+  int LevelPartsGrowth = 50;    ///< further tech parts per player level, >= 0
+  int MaxLevelPowerCores = 60;  ///< power cores one finished level can yield, >= 0
+  int MaxLevelKills = 1000;     ///< enemies, missile attacks or cone blasts one level can report, >= 0
+
+  static void Describe(pb::Fields<CloudConfig>& f) {
+    f.Field("StartingItemLevel", &CloudConfig::StartingItemLevel)
+        .Field("StartingItemRank", &CloudConfig::StartingItemRank)
+        .Field("DailyShopPeriod", &CloudConfig::DailyShopPeriod)
+        .Field("DailyDeals", &CloudConfig::DailyDeals)
+        .Field("AdCoins", &CloudConfig::AdCoins)
+        .Field("AdParts", &CloudConfig::AdParts)
+        .Field("AdMaterials", &CloudConfig::AdMaterials)
+        .Field("TasksPeriod", &CloudConfig::TasksPeriod)
+        .Field("TasksUnlockLevel", &CloudConfig::TasksUnlockLevel)
+        .Field("TasksPerPeriod", &CloudConfig::TasksPerPeriod)
+        .Field("Tasks", &CloudConfig::Tasks)
+        .Field("StarterPackDuration", &CloudConfig::StarterPackDuration)
+        .Field("Products", &CloudConfig::Products)
+        .Field("MaxChestPick", &CloudConfig::MaxChestPick)
+        .Field("MaxCollectMaterial", &CloudConfig::MaxCollectMaterial)
+        .Field("MaxLevelCoins", &CloudConfig::MaxLevelCoins)
+        .Field("LevelCoinsGrowth", &CloudConfig::LevelCoinsGrowth)
+        .Field("MaxLevelParts", &CloudConfig::MaxLevelParts)
+        .Field("LevelPartsGrowth", &CloudConfig::LevelPartsGrowth)
+        .Field("MaxLevelPowerCores", &CloudConfig::MaxLevelPowerCores)
+        .Field("MaxLevelKills", &CloudConfig::MaxLevelKills);
+  }
+};
+
+}  // namespace planetbot::cloud

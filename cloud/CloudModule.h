@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "cloud/CloudResponse.h"
+#include "cloud/CloudRules.h"
+#include "cloud/CommandProcessor.h"
+#include "cloud/ProfileStore.h"
+
+namespace planetbot::cloud {
+
+/// The game's cloud module: anonymous sign-in and the "ProcessBatch" function, the authority
+/// over every player's profile. The game calls it in process on a database in the user's data
+/// directory; `planetbot-cloud` serves the same object over HTTP. Safe from several threads.
+class CloudModule {
+ public:
+  struct Options {
+    std::filesystem::path DatabaseFile;    ///< empty: DefaultDatabaseFile()
+    std::string ModuleName = "planetbot";  ///< the name the functions are served under
+    std::optional<uint64_t> Seed;          ///< fixes the draws of shops and tasks (tests)
+  };
+
+  /// Reads its rules from the content folder.
+  explicit CloudModule(Options options);
+  CloudModule(Options options, CloudRules rules);
+
+  /// With no token, creates a player; with a token, signs its player in again.
+  /// 200 {"playerId", "sessionToken"}; 401 for an unknown or malformed token.
+  CloudResponse SignInAnonymous(const std::optional<std::string>& sessionToken);
+  /// The sign-in body: {} or {"sessionToken": "..."}; 400 when it is not such an object.
+  CloudResponse SignInBody(std::string_view body);
+
+  /// Applies `commands` (a JSON list of commands) in order for the token's player and answers
+  /// the whole profile. A command that is malformed or not allowed is skipped and logged; the
+  /// others still apply. 401 for a bad token, 400 when `commands` is not a list.
+  CloudResponse ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands);
+  /// The function's body: {"commands": [...]}; 400 when it is not such an object.
+  CloudResponse ProcessBatchBody(std::string_view sessionToken, std::string_view body);
+
+  const std::string& ModuleName() const { return _options.ModuleName; }
+  const CloudRules& Rules() const { return _rules; }
+  ProfileStore& Store() { return *_store; }
+
+  /// "cloud.db" in the user's data directory.
+  static std::filesystem::path DefaultDatabaseFile();
+
+ private:
+  std::optional<std::string> PlayerOf(std::string_view sessionToken);
+  CloudResponse Run(const std::string& playerId, const nlohmann::json& commands);
+
+  Options _options;
+  CloudRules _rules;
+  CommandProcessor _processor;
+  std::unique_ptr<ProfileStore> _store;
+  std::mt19937_64 _rng;
+  std::mutex _rngMutex;
+};
+
+}  // namespace planetbot::cloud

@@ -1,0 +1,220 @@
+#include "cloud/ProfileStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+#include "backend/profile/ProfileJson.h"
+
+namespace planetbot::cloud {
+
+namespace {
+
+// Each entry moves the schema from its index to the next version. Never edit an entry once
+// released: add one.
+const std::array<const char*, ProfileStore::SchemaVersion> Migrations{
+    R"sql(
+CREATE TABLE players (
+  id                   TEXT PRIMARY KEY,
+  token_hash           BLOB NOT NULL UNIQUE,
+  profile              TEXT NOT NULL,
+  shop_period_start    INTEGER NOT NULL,
+  tasks_period_start   INTEGER NOT NULL,
+  starter_pack_expires INTEGER NOT NULL,
+  created              INTEGER NOT NULL,
+  updated              INTEGER NOT NULL
+);
+)sql",
+};
+
+// Resets a cached statement on every way out, so a throw never leaves it mid-step.
+struct StatementReset {
+  sqlite3_stmt* Statement;
+  ~StatementReset() {
+    sqlite3_reset(Statement);
+    sqlite3_clear_bindings(Statement);
+  }
+};
+
+}  // namespace
+
+ProfileStore::ProfileStore(const std::filesystem::path& file) : _file(file) {
+  if (sqlite3_open_v2(file.string().c_str(), &_db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+    sqlite3_close(_db);
+    _db = nullptr;
+    throw StoreError("Cannot open the profile store " + file.string() + ": " + message + ".");
+  }
+  try {
+    sqlite3_busy_timeout(_db, 10000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Migrate();
+    _insert = Prepare(
+        "INSERT INTO players (id, token_hash, profile, shop_period_start, tasks_period_start, "
+        "starter_pack_expires, created, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+    _findByToken = Prepare("SELECT id FROM players WHERE token_hash = ?1");
+    _load = Prepare(
+        "SELECT id, profile, shop_period_start, tasks_period_start, starter_pack_expires, created "
+        "FROM players WHERE id = ?1");
+    _store = Prepare(
+        "UPDATE players SET profile = ?2, shop_period_start = ?3, tasks_period_start = ?4, "
+        "starter_pack_expires = ?5, updated = strftime('%s','now') WHERE id = ?1");
+  } catch (...) {
+    for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store}) sqlite3_finalize(s);
+    sqlite3_close(_db);
+    throw;
+  }
+}
+
+ProfileStore::~ProfileStore() {
+  for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store}) sqlite3_finalize(s);
+  sqlite3_close(_db);
+}
+
+void ProfileStore::Fail(const std::string& what) {
+  throw StoreError("Profile store " + _file.string() + ": " + what + " failed: " + sqlite3_errmsg(_db) + ".");
+}
+
+void ProfileStore::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw StoreError("Profile store " + _file.string() + ": \"" + sql + "\" failed: " + message + ".");
+  }
+}
+
+sqlite3_stmt* ProfileStore::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+    Fail("preparing a statement");
+  return statement;
+}
+
+void ProfileStore::Migrate() {
+  Exec("BEGIN IMMEDIATE");
+  try {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &statement, nullptr) != SQLITE_OK)
+      Fail("reading the schema version");
+    int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    if (version > SchemaVersion)
+      throw StoreError("The profile store " + _file.string() + " has schema version " +
+                       std::to_string(version) + ", newer than this server's " +
+                       std::to_string(SchemaVersion) + ".");
+    for (int v = version; v < SchemaVersion; ++v) Exec(Migrations[v]);
+    if (version != SchemaVersion) Exec(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+int ProfileStore::Version() {
+  std::lock_guard lock(_mutex);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &statement, nullptr) != SQLITE_OK)
+    Fail("reading the schema version");
+  int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+  sqlite3_finalize(statement);
+  return version;
+}
+
+void ProfileStore::Insert(const PlayerRecord& record, const SessionToken::Hash& tokenHash) {
+  std::lock_guard lock(_mutex);
+  std::string profile = ProfileJson::EncodeProfile(*record.Profile).dump();
+  StatementReset reset{_insert};
+  sqlite3_bind_text(_insert, 1, record.PlayerId.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_blob(_insert, 2, tokenHash.data(), static_cast<int>(tokenHash.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(_insert, 3, profile.c_str(), static_cast<int>(profile.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(_insert, 4, record.DailyShopPeriodStart);
+  sqlite3_bind_int64(_insert, 5, record.TasksPeriodStart);
+  sqlite3_bind_int64(_insert, 6, record.StarterPackExpires);
+  sqlite3_bind_int64(_insert, 7, record.Created);
+  if (sqlite3_step(_insert) != SQLITE_DONE) Fail("adding a player");
+}
+
+std::optional<std::string> ProfileStore::FindPlayer(const SessionToken::Hash& tokenHash) {
+  std::lock_guard lock(_mutex);
+  StatementReset reset{_findByToken};
+  sqlite3_bind_blob(_findByToken, 1, tokenHash.data(), static_cast<int>(tokenHash.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(_findByToken);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) Fail("finding a session");
+  return std::string(reinterpret_cast<const char*>(sqlite3_column_text(_findByToken, 0)));
+}
+
+std::optional<PlayerRecord> ProfileStore::Read(sqlite3_stmt* statement) {
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) Fail("reading a player");
+  PlayerRecord record;
+  record.PlayerId = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+  try {
+    record.Profile = ProfileJson::DecodeProfileText(text ? text : "");
+  } catch (const std::exception& e) {
+    throw StoreError("The stored profile of player " + record.PlayerId + " is damaged: " + e.what());
+  }
+  record.DailyShopPeriodStart = sqlite3_column_int64(statement, 2);
+  record.TasksPeriodStart = sqlite3_column_int64(statement, 3);
+  record.StarterPackExpires = sqlite3_column_int64(statement, 4);
+  record.Created = sqlite3_column_int64(statement, 5);
+  return record;
+}
+
+std::optional<PlayerRecord> ProfileStore::Load(const std::string& playerId) {
+  std::lock_guard lock(_mutex);
+  StatementReset reset{_load};
+  sqlite3_bind_text(_load, 1, playerId.c_str(), -1, SQLITE_TRANSIENT);
+  return Read(_load);
+}
+
+void ProfileStore::Write(const PlayerRecord& record) {
+  std::string profile = ProfileJson::EncodeProfile(*record.Profile).dump();
+  StatementReset reset{_store};
+  sqlite3_bind_text(_store, 1, record.PlayerId.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(_store, 2, profile.c_str(), static_cast<int>(profile.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(_store, 3, record.DailyShopPeriodStart);
+  sqlite3_bind_int64(_store, 4, record.TasksPeriodStart);
+  sqlite3_bind_int64(_store, 5, record.StarterPackExpires);
+  if (sqlite3_step(_store) != SQLITE_DONE) Fail("storing a player");
+}
+
+std::optional<PlayerRecord> ProfileStore::Update(const std::string& playerId,
+                                                 const std::function<void(PlayerRecord&)>& change) {
+  std::lock_guard lock(_mutex);
+  // IMMEDIATE takes the write lock before the read, so two processes cannot both read the
+  // same profile and then overwrite each other's batch.
+  Exec("BEGIN IMMEDIATE");
+  try {
+    std::optional<PlayerRecord> record;
+    {
+      StatementReset reset{_load};
+      sqlite3_bind_text(_load, 1, playerId.c_str(), -1, SQLITE_TRANSIENT);
+      record = Read(_load);
+    }
+    if (record) {
+      change(*record);
+      Write(*record);
+    }
+    if (_beforeCommit) _beforeCommit();
+    Exec("COMMIT");
+    return record;
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void ProfileStore::SetBeforeCommit(std::function<void()> hook) {
+  std::lock_guard lock(_mutex);
+  _beforeCommit = std::move(hook);
+}
+
+}  // namespace planetbot::cloud
