@@ -1,0 +1,13 @@
+#pragma once
+
+#include "backend/profile/BatchCommandDTO.h"
+
+namespace planetbot {
+
+/// A pending command with the id the queue gave it.
+struct Command {
+  int Id = 0;
+  BatchCommandDTO CommandDTO;
+};
+
+}  // namespace planetbot

@@ -1,0 +1,22 @@
+#include "platform/services/GamesService.h"
+
+namespace pb {
+
+namespace {
+std::shared_ptr<IGamesService>& Current() {
+  static std::shared_ptr<IGamesService> service;
+  return service;
+}
+}  // namespace
+
+IGamesService& GamesService::Get() {
+  auto& service = Current();
+  if (!service) service = std::make_shared<NoGamesService>();
+  return *service;
+}
+
+void GamesService::Set(std::shared_ptr<IGamesService> service) {
+  Current() = std::move(service);
+}
+
+}  // namespace pb
