@@ -35,10 +35,10 @@ const char* TypeName(BatchCommandType type) {
 }
 
 // Ids come from the client: the log gets a short, printable excerpt, never the raw text.
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, size_t limit = 32) {
   std::string out;
-  for (char ch : text.substr(0, 32)) out += (ch >= 0x20 && ch < 0x7f && ch != '"') ? ch : '?';
-  if (text.size() > 32) out += "...";
+  for (char ch : text.substr(0, limit)) out += (ch >= 0x20 && ch < 0x7f && ch != '"') ? ch : '?';
+  if (text.size() > limit) out += "...";
   return out;
 }
 
@@ -148,7 +148,7 @@ CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json
       for (size_t i = 0; i < decoded.size(); ++i) {
         if (!decoded[i]) {
           pb::Log::Warning("Skipped command " + std::to_string(i) + " of player " + r.PlayerId + ": " +
-                           Printable(decodeErrors[i]));
+                           Printable(decodeErrors[i], 200));
           continue;
         }
         std::string refused = _processor.Apply(r, *decoded[i], batch, _rng);

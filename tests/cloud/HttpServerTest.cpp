@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "CloudTestSupport.h"
+#include "cloud/HttpServer.h"
+#include "platform/core/Log.h"
+
+namespace planetbot::cloud {
+namespace {
+
+using T = BatchCommandType;
+using nlohmann::json;
+using test::Command;
+
+const std::string BatchPath = "/v1/modules/planetbot/functions/ProcessBatch";
+
+class HttpServerTest : public ::testing::Test {
+ protected:
+  HttpServerTest() { Start(); }
+  ~HttpServerTest() override { Shutdown(); }
+
+  void Start() {
+    _module = std::make_unique<CloudModule>(CloudModule::Options{_dir / "cloud.db", "planetbot", 9},
+                                            test::TestRules());
+    _server = std::make_unique<HttpServer>(*_module);
+    ASSERT_TRUE(_server->Bind("127.0.0.1", 0));
+    _server->Start();
+  }
+
+  void Shutdown() {
+    if (_server) _server->Stop();
+    _server.reset();
+    _module.reset();
+  }
+
+  httplib::Client Client() {
+    httplib::Client client("127.0.0.1", _server->Port());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    return client;
+  }
+
+  std::string SignUp() {
+    auto res = Client().Post("/v1/auth/anonymous", "{}", "application/json");
+    EXPECT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    return json::parse(res->body)["sessionToken"];
+  }
+
+  httplib::Result Batch(const std::string& token, const std::string& body,
+                        const std::string& path = BatchPath) {
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    return Client().Post(path, headers, body, "application/json");
+  }
+
+  json Profile(const std::string& token) {
+    auto res = Batch(token, R"({"commands": []})");
+    EXPECT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    return json::parse(res->body);
+  }
+
+  test::TempDir _dir;
+  test::ClockScope _clock;
+  std::unique_ptr<CloudModule> _module;
+  std::unique_ptr<HttpServer> _server;
+};
+
+TEST_F(HttpServerTest, SignInAndBatchRoundTrip) {
+  auto first = Client().Post("/v1/auth/anonymous", "{}", "application/json");
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->status, 200);
+  json identity = json::parse(first->body);
+  std::string token = identity["sessionToken"];
+  auto again = Client().Post("/v1/auth/anonymous", json{{"sessionToken", token}}.dump(), "application/json");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200);
+  EXPECT_EQ(json::parse(again->body)["playerId"], identity["playerId"]);
+
+  json body{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}};
+  auto res = Batch(token, body.dump());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
+  EXPECT_EQ(json::parse(res->body)["Materials"]["ArmorMaterials"], 5);
+}
+
+TEST_F(HttpServerTest, StatusesOfTheApi) {
+  std::string token = SignUp();
+  struct Case {
+    const char* Name;
+    std::string Path;
+    std::string Token;
+    std::string Body;
+    int Status;
+  } cases[] = {
+      {"sign-in with an unknown token", "/v1/auth/anonymous", "",
+       json{{"sessionToken", std::string(64, 'f')}}.dump(), 401},
+      {"sign-in with a malformed token", "/v1/auth/anonymous", "", R"({"sessionToken": "abc"})", 401},
+      {"sign-in with a token of the wrong type", "/v1/auth/anonymous", "", R"({"sessionToken": 5})", 401},
+      {"sign-in with malformed JSON", "/v1/auth/anonymous", "", "{", 400},
+      {"batch without a token", BatchPath, "", R"({"commands": []})", 401},
+      {"batch with a bad token", BatchPath, std::string(64, '0'), R"({"commands": []})", 401},
+      {"batch with malformed JSON", BatchPath, token, R"({"commands": [)", 400},
+      {"batch that is a bare list", BatchPath, token, R"([])", 400},
+      {"batch whose commands are not a list", BatchPath, token, R"({"commands": 5})", 400},
+      {"unknown module", "/v1/modules/other/functions/ProcessBatch", token, R"({"commands": []})", 404},
+      {"unknown function", "/v1/modules/planetbot/functions/DropTables", token, R"({"commands": []})", 404},
+      {"unknown path", "/v1/admin", token, "{}", 404},
+  };
+  for (const auto& c : cases) {
+    auto res = Batch(c.Token, c.Body, c.Path);
+    ASSERT_TRUE(res) << c.Name;
+    EXPECT_EQ(res->status, c.Status) << c.Name;
+    if (c.Status != 200) {
+      json error = json::parse(res->body, nullptr, false);
+      EXPECT_TRUE(error.is_object() && error["error"].is_string()) << c.Name << ": " << res->body;
+    }
+  }
+  httplib::Headers basic{{"Authorization", "Basic " + token}};
+  auto res = Client().Post(BatchPath, basic, R"({"commands": []})", "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 401);
+}
+
+TEST_F(HttpServerTest, BadInputChangesNothing) {
+  std::string token = SignUp();
+  json before = Profile(token);
+  json tooBig = json{{"Type", 9},   {"Id", "ARMOR"}, {"Param1", int64_t(1) << 40}, {"Param2", 0},
+                     {"Param3", 0}, {"Flag", false}, {"Progress", nullptr}};
+  json wrongTypes = Command(T::COLLECT_MATERIAL, "ARMOR", 5);
+  wrongTypes["Param1"] = "5";
+  json fractional = Command(T::COLLECT_MATERIAL, "ARMOR", 5);
+  fractional["Param1"] = 2.5;
+  json unknownType = Command(T::COLLECT_MATERIAL, "ARMOR", 5);
+  unknownType["Type"] = 17;
+  json negativeType = Command(T::COLLECT_MATERIAL, "ARMOR", 5);
+  negativeType["Type"] = -1;
+  json missing = Command(T::COLLECT_MATERIAL, "ARMOR", 5);
+  missing.erase("Flag");
+  struct Case {
+    const char* Name;
+    std::string Body;
+    int Status;
+  } cases[] = {
+      {"malformed JSON", R"({"commands": [{"Type": 9,)", 400},
+      {"commands of the wrong type", R"({"commands": "all"})", 400},
+      {"fields of the wrong type", json{{"commands", json::array({wrongTypes, fractional, missing})}}.dump(),
+       200},
+      {"unknown command types", json{{"commands", json::array({unknownType, negativeType})}}.dump(), 200},
+      {"elements that are not commands", R"({"commands": [1, "x", null, [], true]})", 200},
+      {"negative numbers",
+       json{{"commands",
+             json::array({Command(T::COLLECT_MATERIAL, "ARMOR", -5),
+                          Command(T::VICTORY, "0", -100, 0, 0, false, TaskProgressDTO{}),
+                          Command(T::CHEST, "ARMOR", -3, 0, 0, true), Command(T::CLAIM_TIER, "", -1)})}}
+           .dump(),
+       200},
+      {"overflowing numbers",
+       json{{"commands", json::array({tooBig, Command(T::VICTORY, "0", 2147483647, 2147483647, 2147483647,
+                                                      false, TaskProgressDTO{})})}}
+           .dump(),
+       200},
+      {"very long ids",
+       json{{"commands",
+             json::array({Command(T::COLLECT_MATERIAL, std::string(100000, 'A'), 5),
+                          Command(T::VICTORY, std::string(5000, '1'), 0, 0, 0, false, TaskProgressDTO{}),
+                          Command(T::CLAIM_TASK, std::string(50000, 'u'))})}}
+           .dump(),
+       200},
+      {"a body over 1 MiB",
+       json{{"commands",
+             json::array({Command(T::COLLECT_MATERIAL, std::string(HttpServer::MaxBodyBytes, 'A'), 5)})}}
+           .dump(),
+       413},
+  };
+  for (const auto& c : cases) {
+    auto res = Batch(token, c.Body);
+    ASSERT_TRUE(res) << c.Name;
+    EXPECT_EQ(res->status, c.Status) << c.Name;
+    EXPECT_EQ(Profile(token), before) << c.Name;
+  }
+}
+
+TEST_F(HttpServerTest, ConcurrentConnectionsOfOnePlayerLoseNoUpdate) {
+  std::string token = SignUp();
+  constexpr int Threads = 8, Batches = 15;
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  std::string body = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "SHOULDER_PADS", 1),
+                                                    Command(T::COLLECT_MATERIAL, "JETPACK", 3)})}}
+                         .dump();
+  for (int t = 0; t < Threads; ++t)
+    threads.emplace_back([&] {
+      httplib::Client client = Client();
+      httplib::Headers headers{{"Authorization", "Bearer " + token}};
+      for (int b = 0; b < Batches; ++b) {
+        auto res = client.Post(BatchPath, headers, body, "application/json");
+        if (!res || res->status != 200) ++failures;
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+  json profile = Profile(token);
+  EXPECT_EQ(profile["Materials"]["ShoulderPadsMaterials"], Threads * Batches);
+  EXPECT_EQ(profile["Materials"]["JetpackMaterials"], 3 * Threads * Batches);
+}
+
+TEST_F(HttpServerTest, TheProfileSurvivesARestartOfTheServer) {
+  std::string token = SignUp();
+  ASSERT_EQ(Batch(token, json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "BOOTS", 12)})}}.dump())
+                ->status,
+            200);
+  json before = Profile(token);
+  Shutdown();
+  Start();
+  EXPECT_EQ(Profile(token), before);
+}
+
+TEST_F(HttpServerTest, LogsOneLinePerRequestWithoutTokens) {
+  std::string token = SignUp();
+  pb::LogCapture log;
+  Profile(token);
+  Batch(token, "{");
+  Batch("", R"({"commands": []})");
+  _server->Stop();  // the log line is written after the answer; stopping waits for it
+  EXPECT_EQ(log.Count("POST /v1/modules/planetbot/functions/ProcessBatch"), 3);
+  EXPECT_TRUE(log.Contains("ProcessBatch 200"));
+  EXPECT_TRUE(log.Contains("ProcessBatch 400"));
+  EXPECT_TRUE(log.Contains("ProcessBatch 401"));
+  EXPECT_FALSE(log.Contains(token));
+}
+
+}  // namespace
+}  // namespace planetbot::cloud
