@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "PresentationFixture.h"
+#include "platform/presentation/LineRenderer.h"
+#include "platform/presentation/ParticleSystem.h"
+#include "platform/presentation/Renderer.h"
+#include "platform/presentation/TrailRenderer.h"
+
+using namespace presentationtest;
+
+namespace {
+
+TEST_F(PresentationTest, AParticleSystemPlaysForItsDurationAndItsParticlesLiveOn) {
+  auto* ps = Make("sparks")->AddComponent<pb::ParticleSystem>();
+  ps->Duration = 0.5f;
+  ps->EmissionRate = 10;
+  ps->StartLifetime = 1;
+  Run(0.1f);  // Start
+  ps->Play();
+  EXPECT_TRUE(ps->IsPlaying());
+  Run(0.5f);
+  EXPECT_FALSE(ps->IsPlaying());
+  EXPECT_TRUE(ps->IsAlive());
+  EXPECT_NEAR(ps->ParticleCount(), 5, 1);
+  Run(1.1f);
+  EXPECT_FALSE(ps->IsAlive());
+  EXPECT_EQ(ps->PlayCount(), 1);
+}
+
+TEST_F(PresentationTest, EmitAddsParticlesUpToTheMaximum) {
+  auto* ps = Make("burst")->AddComponent<pb::ParticleSystem>();
+  ps->MaxParticles = 4;
+  ps->Emit(3);
+  ps->Emit(3);
+  EXPECT_EQ(ps->ParticleCount(), 4);
+  EXPECT_EQ(ps->EmittedCount(), 6);
+  EXPECT_EQ(ps->LastEmitCount(), 3);
+  EXPECT_FALSE(ps->IsPlaying());
+  EXPECT_THROW(ps->Emit(-1), pb::ArgumentError);
+  ps->Clear();
+  EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(PresentationTest, ALineKeepsItsPointsAndRefusesMissingOnes) {
+  auto* line = Make("laser")->AddComponent<pb::LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(1, pb::Vector3(0, 0, 5));
+  EXPECT_EQ(line->GetPosition(1), pb::Vector3(0, 0, 5));
+  EXPECT_EQ(line->GetPosition(0), pb::Vector3(0, 0, 0));
+  EXPECT_THROW(line->SetPosition(2, pb::Vector3(0, 0, 0)), pb::ArgumentError);
+  EXPECT_THROW(line->SetPositionCount(-1), pb::ArgumentError);
+}
+
+TEST_F(PresentationTest, ATrailFollowsItsObjectAndForgetsOldPoints) {
+  auto* obj = Make("missile");
+  auto* trail = obj->AddComponent<pb::TrailRenderer>();
+  trail->Time = 0.35f;
+  trail->MinVertexDistance = 0.5f;
+  for (int i = 0; i < 10; ++i) {
+    obj->GetTransform().SetPosition(pb::Vector3(0, 0, static_cast<float>(i)));
+    engine->Step(0.1f);
+  }
+  auto points = trail->Positions();
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points.back(), pb::Vector3(0, 0, 9));
+  engine->Step(0.1f);  // standing still adds nothing; the oldest point runs out
+  EXPECT_EQ(trail->PositionCount(), 3);
+  EXPECT_EQ(trail->Positions().back(), pb::Vector3(0, 0, 9));
+}
+
+TEST_F(PresentationTest, PerInstanceColoursLeaveTheSharedMaterialAlone) {
+  auto shared = std::make_shared<pb::Material>();
+  shared->SetColor("_Color", pb::Color(1, 1, 1, 1));
+  auto* one = Make("one")->AddComponent<pb::Renderer>();
+  auto* two = Make("two")->AddComponent<pb::Renderer>();
+  one->SharedMaterial = two->SharedMaterial = shared;
+  pb::MaterialPropertyBlock block;
+  block.SetColor("_Color", pb::Color(1, 0, 0, 1));
+  one->SetPropertyBlock(block);
+  EXPECT_EQ(one->GetVisibleColor("_Color"), pb::Color(1, 0, 0, 1));
+  EXPECT_EQ(two->GetVisibleColor("_Color"), pb::Color(1, 1, 1, 1));
+  two->GetMaterial().SetColor("_Color", pb::Color(0, 0, 1, 1));
+  EXPECT_EQ(two->GetVisibleColor("_Color"), pb::Color(0, 0, 1, 1));
+  EXPECT_EQ(shared->GetColor("_Color"), pb::Color(1, 1, 1, 1));
+}
+
+}  // namespace
