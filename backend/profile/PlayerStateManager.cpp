@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/catalogue/InventoryItem.h"
+#include "backend/profile/SaturatingMath.h"
 #include "foundation/economy/EconomyHelper.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -219,14 +220,14 @@ void PlayerStateManager::IncrementPlayerMaterials(const std::string& type, int64
     pb::Log::Error("Invalid item type: " + type);
     return;
   }
-  *count += amount;
+  AddTo(*count, amount);
 }
 
 void PlayerStateManager::DecrementMaterials(const std::string& type, int64_t cost) {
   if (!_playerData) return;
   int64_t* count = _playerData->Materials->CountOf(type);
   if (!count) throw pb::ArgumentError("Invalid item type");
-  *count -= cost;
+  SubtractFrom(*count, cost);
 }
 
 void PlayerStateManager::LocalProgressTask(const std::string& id, int count) {
@@ -247,10 +248,10 @@ void PlayerStateManager::LocalUpgrade(const std::string& type, bool payWithCoins
   // Coins only pay for a shortfall: when the parts cover the cost there is none, and the
   // upgrade is paid with parts alone.
   if (payWithCoins && balance.Parts < cost) {
-    balance.Coins -= EconomyHelper::GetPartsCostInCoins(cost - balance.Parts);
+    SubtractFrom(balance.Coins, EconomyHelper::GetPartsCostInCoins(SaturatingSubtract(cost, balance.Parts)));
     balance.Parts = 0;
   } else {
-    balance.Parts -= cost;
+    SubtractFrom(balance.Parts, cost);
   }
   oldLevel = entry->Level;
   entry->Level += 1;
@@ -271,7 +272,7 @@ void PlayerStateManager::LocalMaxUpgrade(const std::string& type, int& oldLevel,
   oldLevel = entry->Level;
   entry->Level += levels;
   newLevel = entry->Level;
-  _playerData->Balance->Parts -= cost;
+  SubtractFrom(_playerData->Balance->Parts, cost);
   LocalProgressTask(_taskUpgradeId, levels);
   OnDataUpdated.Raise();
 }
@@ -295,8 +296,8 @@ void PlayerStateManager::LocalRankUp(const std::string& type, int& oldRank, int&
 void PlayerStateManager::LocalOpenChest(const std::string& type, int quantity, bool openChest) {
   if (!_playerData) return;
   if (openChest) {
-    _playerData->Chests = std::max<int64_t>(0, _playerData->Chests - 1);
-    _playerData->Opened += 1;
+    _playerData->Chests = std::max<int64_t>(0, SaturatingSubtract(_playerData->Chests, 1));
+    AddTo(_playerData->Opened, 1);
   }
   IncrementPlayerMaterials(type, quantity);
   OnDataUpdated.Raise();
@@ -314,7 +315,7 @@ void PlayerStateManager::LocalPurchaseMaterials(const std::string& type, int coi
   if (!offer) return;
   if (offer->Claimed) throw pb::InvalidOperationError("Daily offer already claimed");
   offer->Claimed = true;
-  _playerData->Balance->Coins -= coinsCost;
+  SubtractFrom(_playerData->Balance->Coins, coinsCost);
   IncrementPlayerMaterials(type, quantity);
   LocalProgressTask(_taskClaimDailyId, 1);
   OnDataUpdated.Raise();
@@ -326,7 +327,7 @@ void PlayerStateManager::LocalClaimAdCoins(int& quantity) {
   AdCurrencyItemDTO& offer = *_playerData->DailyShop->Coins;
   if (offer.Claimed) throw pb::InvalidOperationError("Coins already claimed");
   offer.Claimed = true;
-  _playerData->Balance->Coins += offer.Quantity;
+  AddTo(_playerData->Balance->Coins, offer.Quantity);
   quantity = offer.Quantity;
   LocalProgressTask(_taskClaimDailyId, 1);
   OnDataUpdated.Raise();
@@ -338,7 +339,7 @@ void PlayerStateManager::LocalClaimAdParts(int& quantity) {
   AdCurrencyItemDTO& offer = *_playerData->DailyShop->Parts;
   if (offer.Claimed) throw pb::InvalidOperationError("Parts already claimed");
   offer.Claimed = true;
-  _playerData->Balance->Parts += offer.Quantity;
+  AddTo(_playerData->Balance->Parts, offer.Quantity);
   quantity = offer.Quantity;
   LocalProgressTask(_taskClaimDailyId, 1);
   OnDataUpdated.Raise();
@@ -361,7 +362,7 @@ void PlayerStateManager::LocalClaimAdMaterials(std::string& type, int& quantity)
 void PlayerStateManager::LocalSkipAd() {
   if (!_playerData) return;
   if (_playerData->Balance->SkipAds <= 0) throw pb::InvalidOperationError("No skips available");
-  _playerData->Balance->SkipAds -= 1;
+  SubtractFrom(_playerData->Balance->SkipAds, 1);
   OnDataUpdated.Raise();
 }
 
@@ -373,14 +374,14 @@ void PlayerStateManager::LocalCollectMaterial(const std::string& type, int quant
 
 void PlayerStateManager::LocalRotateDailyShop(int coinsCost) {
   if (!_playerData) return;
-  _playerData->Balance->Coins -= coinsCost;
+  SubtractFrom(_playerData->Balance->Coins, coinsCost);
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalUnlockTier(int extraPowerCores, int coinsCost) {
   if (!_playerData) return;
-  _playerData->Balance->PowerCores += extraPowerCores;
-  _playerData->Balance->Coins -= coinsCost;
+  AddTo(_playerData->Balance->PowerCores, extraPowerCores);
+  SubtractFrom(_playerData->Balance->Coins, coinsCost);
   OnDataUpdated.Raise();
 }
 
@@ -396,10 +397,10 @@ void PlayerStateManager::LocalClaimTier(int tier, bool premium,
   for (const auto& reward : rewards) {
     switch (reward.RewardType) {
       case BattlePassRewardType::Coins:
-        balance.Coins += reward.Amount;
+        AddTo(balance.Coins, reward.Amount);
         break;
       case BattlePassRewardType::Parts:
-        balance.Parts += reward.Amount;
+        AddTo(balance.Parts, reward.Amount);
         break;
       case BattlePassRewardType::Materials:
         IncrementPlayerMaterials(reward.Material ? reward.Material->Type : std::string(), reward.Amount);
@@ -415,7 +416,7 @@ void PlayerStateManager::LocalClaimBonus(int bonusCoins) {
   if (!_playerData) return;
   if (_playerData->BattlePass->BonusClaimed) throw pb::InvalidOperationError("Bonus already claimed");
   _playerData->BattlePass->BonusClaimed = true;
-  _playerData->Balance->Coins += bonusCoins;
+  AddTo(_playerData->Balance->Coins, bonusCoins);
   OnDataUpdated.Raise();
 }
 
@@ -424,16 +425,16 @@ void PlayerStateManager::LocalClaimTask(const std::string& taskId) {
   if (!task) return;
   if (task->Claimed) throw pb::InvalidOperationError("Task already claimed");
   task->Claimed = true;
-  if (task->RewardCoins > 0) _playerData->Balance->Coins += task->RewardCoins;
-  if (task->RewardParts > 0) _playerData->Balance->Parts += task->RewardParts;
+  if (task->RewardCoins > 0) AddTo(_playerData->Balance->Coins, task->RewardCoins);
+  if (task->RewardParts > 0) AddTo(_playerData->Balance->Parts, task->RewardParts);
   if (task->RewardMaterials > 0) IncrementPlayerMaterials(task->MaterialType, task->RewardMaterials);
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalPurchaseParts(int coinsCost, int partsReward) {
   if (!_playerData) return;
-  _playerData->Balance->Coins -= coinsCost;
-  _playerData->Balance->Parts += partsReward;
+  SubtractFrom(_playerData->Balance->Coins, coinsCost);
+  AddTo(_playerData->Balance->Parts, partsReward);
   OnDataUpdated.Raise();
 }
 
@@ -441,14 +442,14 @@ void PlayerStateManager::LocalPurchaseParts(int coinsCost, int partsReward) {
 
 bool PlayerStateManager::LocalPurchaseCoins(int64_t amount) {
   if (!_playerData) return false;
-  _playerData->Balance->Coins += amount;
+  AddTo(_playerData->Balance->Coins, amount);
   OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseSkipAds(int64_t amount) {
   if (!_playerData) return false;
-  _playerData->Balance->SkipAds += amount;
+  AddTo(_playerData->Balance->SkipAds, amount);
   OnDataUpdated.Raise();
   return true;
 }
@@ -520,7 +521,7 @@ void PlayerStateManager::LocalReceivePackRewards(const std::vector<PackReward>& 
       target = &materials.ShoulderPadsMaterials;
     else if (id == "KNEE_PADS_MATERIALS")
       target = &materials.KneePadsMaterials;
-    if (target) *target += reward.Amount;
+    if (target) AddTo(*target, reward.Amount);
   }
 }
 

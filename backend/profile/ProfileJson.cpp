@@ -221,8 +221,9 @@ void FillMaterials(MaterialsDTO& m, const Json& j, const Path& at) {
 
 void FillInventoryItem(InventoryItemDTO& item, const Json& j, const Path& at) {
   item.Type = ReadText(j, "Type", at);
-  // A negative level would make the upgrade rules loop over costs that never add up.
-  item.Level = ReadIntIn(j, "Level", at, 0, std::numeric_limits<int32_t>::max());
+  // No rank allows a level above 70; a level outside 0..70 is a corrupt record, and would
+  // make the upgrade rules loop over costs that never add up or overflow.
+  item.Level = ReadIntIn(j, "Level", at, 0, 70);
   item.Rank = ReadIntIn(j, "Rank", at, 0, 7);
 }
 

@@ -29,6 +29,10 @@ struct LocalCase {
   std::string Error;
 };
 
+void PrintTo(const LocalCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 void Nothing(Json&) {}
 
 std::string Pair(int a, int b) {
@@ -492,6 +496,36 @@ const std::vector<LocalCase>& Cases() {
       {"PurchaseCoinsAddsSixtyFourBitAmounts", Nothing,
        [](M& m) { return std::to_string(m.LocalPurchaseCoins(5000000000LL)); }, "1",
        [](Json& p) { p["Balance"]["Coins"] = 5000001000LL; }, 1, ""},
+      {"BalancesStopAtTheEdgesOfTheRange",
+       [](Json& p) {
+         p["Balance"]["Coins"] = INT64_MAX - 1;
+         p["Balance"]["Parts"] = INT64_MIN + 1;
+       },
+       [](M& m) {
+         m.LocalPurchaseParts(-5, -5);
+         return std::to_string(m.LocalPurchaseCoins(10));
+       },
+       "1",
+       [](Json& p) {
+         p["Balance"]["Coins"] = INT64_MAX;
+         p["Balance"]["Parts"] = INT64_MIN;
+       },
+       2, ""},
+      {"UpgradeWithCoinsFromADeepPartsDebtChargesAtMostTheLargestCost",
+       [](Json& p) { p["Balance"]["Parts"] = INT64_MIN; },
+       [](M& m) {
+         int a, b;
+         m.LocalUpgrade("BLASTER", true, a, b);
+         return Pair(a, b);
+       },
+       "4 5",
+       [](Json& p) {
+         p["Balance"]["Coins"] = 1000LL - INT32_MAX;
+         p["Balance"]["Parts"] = 0;
+         p["Inventory"][0]["Level"] = 5;
+         p["Tasks"]["Items"][0]["Count"] = 4;
+       },
+       1, ""},
       {"PurchaseSkipAds", Nothing, [](M& m) { return std::to_string(m.LocalPurchaseSkipAds(3)); }, "1",
        [](Json& p) { p["Balance"]["SkipAds"] = 5; }, 1, ""},
       {"PurchaseSkipAllAds", Nothing, [](M& m) { return std::to_string(m.LocalPurchaseSkipAllAdds()); }, "1",

@@ -93,6 +93,10 @@ struct BrokenProfile {
   const char* Message;
 };
 
+void PrintTo(const BrokenProfile& c, std::ostream* os) {
+  *os << c.Pointer << " = " << c.Value.dump();
+}
+
 Json Removed() {
   return Json(Json::value_t::discarded);
 }
@@ -140,12 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenProfile{
             "/Balance/Coins", 9223372036854775808ULL,
             "Cannot decode the profile: member \"Balance.Coins\" is out of the 64-bit integer range."},
+        BrokenProfile{"/Inventory/0/Level", 71,
+                      "Cannot decode the profile: member \"Inventory[0].Level\" is 71, outside 0 to 70."},
         BrokenProfile{"/Inventory/0/Level", 2147483648LL,
                       "Cannot decode the profile: member \"Inventory[0].Level\" is 2147483648, outside 0 to "
-                      "2147483647."},
-        BrokenProfile{
-            "/Inventory/0/Level", -1,
-            "Cannot decode the profile: member \"Inventory[0].Level\" is -1, outside 0 to 2147483647."},
+                      "70."},
+        BrokenProfile{"/Inventory/0/Level", -1,
+                      "Cannot decode the profile: member \"Inventory[0].Level\" is -1, outside 0 to 70."},
         BrokenProfile{"/Inventory/2/Rank", 8,
                       "Cannot decode the profile: member \"Inventory[2].Rank\" is 8, outside 0 to 7."},
         BrokenProfile{"/DailyShop/Rotation", 2147483648LL,

@@ -27,6 +27,13 @@ TEST(EconomyHelperTest, PowerCoresCostInCoins) {
   EXPECT_EQ(EconomyHelper::PowerCoreCostInCoins(), 2.5f);
 }
 
+TEST(EconomyHelperTest, CostsBeyondTheResultRangeStopAtItsEdge) {
+  EXPECT_EQ(EconomyHelper::GetPartsCostInCoins(INT64_MAX), INT32_MAX);
+  EXPECT_EQ(EconomyHelper::GetPartsCostInCoins(INT64_MIN), INT32_MIN);
+  EXPECT_EQ(EconomyHelper::GetPowerCoresCostInCoins(INT64_MAX), INT32_MAX);
+  EXPECT_EQ(EconomyHelper::GetPartsCostInCoins(-100), -7);
+}
+
 TEST(EconomyHelperTest, BattlePassTier) {
   struct Case {
     int Cores;
