@@ -17,7 +17,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale)
   return shape;
 }
 
-std::vector<float> BoxCollider::ShapeKey() const {
+std::array<float, 6> BoxCollider::ShapeKey() const {
   return {Size.x, Size.y, Size.z, Center.x, Center.y, Center.z};
 }
 

@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
   Vector3 Size{1, 1, 1};  ///< metres, local, each > 0
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-  std::vector<float> ShapeKey() const override;
+  std::array<float, 6> ShapeKey() const override;
   void AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
 
   static void Describe(Fields<BoxCollider>& f) {

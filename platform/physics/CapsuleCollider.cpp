@@ -22,7 +22,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& sc
   return std::make_unique<btCapsuleShape>(r, cylinder);
 }
 
-std::vector<float> CapsuleCollider::ShapeKey() const {
+std::array<float, 6> CapsuleCollider::ShapeKey() const {
   return {Radius, Height, static_cast<float>(Direction), Center.x, Center.y, Center.z};
 }
 

@@ -12,7 +12,7 @@ class CapsuleCollider : public Collider {
   int Direction = 1;    ///< axis: 0 x, 1 y, 2 z
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-  std::vector<float> ShapeKey() const override;
+  std::array<float, 6> ShapeKey() const override;
 
   static void Describe(Fields<CapsuleCollider>& f) {
     DescribeCommon(f);

@@ -58,8 +58,8 @@ std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3
   return std::make_unique<btCapsuleShape>(r, h - 2 * r);
 }
 
-std::vector<float> CharacterController::ShapeKey() const {
-  return {Radius, Height, Center.x, Center.y, Center.z};
+std::array<float, 6> CharacterController::ShapeKey() const {
+  return {Radius, Height, Center.x, Center.y, Center.z, 0};
 }
 
 bool CharacterController::Walkable(const Vector3& normal) const {
@@ -76,20 +76,23 @@ float CharacterController::Sweep(const Vector3& from, const Vector3& delta, Vect
   float r = std::max(Radius * std::max(s.x, s.z), 1e-3f);
   float h = std::max(Height * s.y, 2 * r);
   btCapsuleShape capsule(r, h - 2 * r);
+  Vector3 dir = delta / length;
+  // Swept a skin further than asked, so the move stops a skin short of what it meets.
+  float reach = length + SkinWidth;
   btTransform a(btQuaternion::getIdentity(), detail::ToBullet(from));
-  btTransform b(btQuaternion::getIdentity(), detail::ToBullet(from + delta));
+  btTransform b(btQuaternion::getIdentity(), detail::ToBullet(from + dir * reach));
   ControllerSweep result(a.getOrigin(), b.getOrigin(), *this, ~ExcludeLayers, world);
   world.CollisionWorld().convexSweepTest(&capsule, a, b, result);
   if (!result.hasHit()) return length;
+  Vector3 n = Vec3::Normalized(detail::FromBullet(result.m_hitNormalWorld));
+  if (glm::dot(n, dir) > 0) n = -n;
+  float along = -glm::dot(n, dir);
+  float backoff = along > 0.05f ? std::min(SkinWidth / along, reach) : SkinWidth;
+  float free = static_cast<float>(result.m_closestHitFraction) * reach - backoff;
+  if (free >= length) return length;
   hit = true;
-  normal = Vec3::Normalized(detail::FromBullet(result.m_hitNormalWorld));
-  Vector3 dir = delta / length;
-  if (glm::dot(normal, dir) > 0) normal = -normal;
-  float free = static_cast<float>(result.m_closestHitFraction) * length;
-  // Stop short by the skin measured along the contact normal, so the next sweep starts clear.
-  float along = -glm::dot(normal, dir);
-  float backoff = along > 0.05f ? SkinWidth / along : SkinWidth;
-  return std::max(0.0f, free - backoff);
+  normal = n;
+  return std::max(0.0f, free);
 }
 
 int CharacterController::Move(const Vector3& motion) {

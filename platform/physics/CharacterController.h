@@ -34,7 +34,7 @@ class CharacterController : public Collider {
   Vector3 GetVelocity() const { return _velocity; }
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-  std::vector<float> ShapeKey() const override;
+  std::array<float, 6> ShapeKey() const override;
   void AppendTriangles(std::vector<Vector3>&, std::vector<int>&) const override {}
 
   static void Describe(Fields<CharacterController>& f) {

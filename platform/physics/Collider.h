@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,7 @@ class Collider : public Component {
   /// The collision shape in the object's local space, before `Center`, for a lossy scale.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const = 0;
   /// Numbers that change whenever the shape must be rebuilt (sizes, centre).
-  virtual std::vector<float> ShapeKey() const = 0;
+  virtual std::array<float, 6> ShapeKey() const = 0;
   /// Appends the collider's surface as world-space triangles (for the navigation mesh).
   virtual void AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 

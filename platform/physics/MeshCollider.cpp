@@ -64,7 +64,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& scale
   return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 
-std::vector<float> MeshCollider::ShapeKey() const {
+std::array<float, 6> MeshCollider::ShapeKey() const {
   return {static_cast<float>(_revision),
           static_cast<float>(Vertices.size()),
           static_cast<float>(Triangles.size()),

@@ -14,7 +14,7 @@ class MeshCollider : public Collider {
   void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-  std::vector<float> ShapeKey() const override;
+  std::array<float, 6> ShapeKey() const override;
   void AppendTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
 
   static void Describe(Fields<MeshCollider>& f) {

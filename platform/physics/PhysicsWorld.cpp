@@ -34,7 +34,7 @@ struct ColliderEntry {
   int Layer = 0;
   uint64_t Version = 0;
   Vector3 Scale{1, 1, 1};
-  std::vector<float> Key;
+  std::array<float, 6> Key{};
 };
 
 class PairFilter : public btOverlapFilterCallback {
@@ -392,7 +392,8 @@ void PhysicsWorld::SyncTransforms() {
     ColliderEntry& e = *_entries[i];
     Collider& c = *e.Owner;
     bool trigger = c.IsTrigger && !e.Controller;
-    if (trigger != e.Trigger || c.GetGameObject().GetLayer() != e.Layer) {
+    // Fields are plain values the game may change at any time; a change is seen here.
+    if (trigger != e.Trigger || c.GetGameObject().GetLayer() != e.Layer || c.ShapeKey() != e.Key) {
       Rebuild(e);
       continue;
     }
@@ -416,9 +417,7 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::FixedStep() {
   float dt = _engine.FixedDeltaTime();
-  // Shapes and body settings changed by the game since the last step.
-  for (auto& e : _entries)
-    if (e->Owner->ShapeKey() != e->Key) _dirty.push_back(e.get());
+  // Body settings changed by the game since the last step.
   for (auto* b : _bodies) {
     if (b->Mass != b->_appliedMass || b->FreezeRotation != b->_appliedFreeze) {
       if (Collider* p = b->PrimaryCollider()) _dirty.push_back(p->_entry);

@@ -16,8 +16,8 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& sca
   return std::make_unique<btSphereShape>(r);
 }
 
-std::vector<float> SphereCollider::ShapeKey() const {
-  return {Radius, Center.x, Center.y, Center.z};
+std::array<float, 6> SphereCollider::ShapeKey() const {
+  return {Radius, Center.x, Center.y, Center.z, 0, 0};
 }
 
 }  // namespace pb

@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
   float Radius = 0.5f;  ///< metres, local, > 0
 
   std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
-  std::vector<float> ShapeKey() const override;
+  std::array<float, 6> ShapeKey() const override;
 
   static void Describe(Fields<SphereCollider>& f) {
     DescribeCommon(f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -235,6 +236,30 @@ TEST_F(BodyTest, KinematicMovePositionTakesEffectAtTheFixedStepAndPushesDynamicB
     Steps(1);
   }
   EXPECT_GT(crate->GetTransform().GetPosition().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsSettingsTest, ContentSettingsApplyAndAnUnknownLayerIsReportedAndSkipped) {
+  Engine engine;
+  auto& world = PhysicsWorld::Get();
+  EXPECT_FALSE(world.GetQueriesHitTriggers());
+  EXPECT_FLOAT_EQ(world.GetGravity().y, -9.81f);
+  PhysicsSettings s;
+  s.Gravity = {0, -20, 0};
+  s.QueriesHitTriggers = true;
+  s.IgnoredPairs = {{"Players", "Barrels"}, {"Players", "Nowhere"}};
+  LogCapture log;
+  world.ApplySettings(s);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Nowhere"));
+  int players = LayerMask::NameToLayer("Players"), barrels = LayerMask::NameToLayer("Barrels");
+  EXPECT_FALSE(world.GetLayerCollision(players, barrels));
+  EXPECT_FALSE(world.GetLayerCollision(barrels, players));
+  EXPECT_TRUE(world.GetLayerCollision(players, players));
+  EXPECT_TRUE(world.GetQueriesHitTriggers());
+  EXPECT_FLOAT_EQ(world.GetGravity().y, -20);
 }
 
 }  // namespace
