@@ -51,6 +51,9 @@ HttpServer::~HttpServer() {
 void HttpServer::Route() {
   httplib::Server& s = *_server;
   s.set_payload_max_length(MaxBodyBytes);
+  // Answers are small and written in pieces; without this, delayed acknowledgements add
+  // tens of milliseconds to every call on a kept-alive connection.
+  s.set_tcp_nodelay(true);
 
   s.Post("/v1/auth/anonymous", [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, _module.SignInBody(req.body));

@@ -1,0 +1,127 @@
+// Batches per second of the cloud module, embedded and over HTTP, for one player and for a
+// hundred players, each batch ten commands answered with the whole profile. Every commit is
+// durable (WAL, synchronous=FULL), so the figures include the disk's flushes.
+//
+// Counters: batches_per_s (rate) and p99_ms (99th percentile latency of one batch).
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "backend/profile/ProfileJson.h"
+#include "cloud/CloudModule.h"
+#include "cloud/HttpServer.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using planetbot::BatchCommandDTO;
+using planetbot::BatchCommandType;
+using planetbot::ProfileJson;
+using namespace planetbot::cloud;
+using Clock = std::chrono::steady_clock;
+
+// Ten commands that every profile accepts, whatever it already holds.
+nlohmann::json TenCommands() {
+  std::vector<BatchCommandDTO> commands;
+  const char* types[] = {"ARMOR",  "BLASTER", "BOOTS",     "GLOVES",
+                         "HELMET", "JETPACK", "KNEE_PADS", "SHOULDER_PADS"};
+  for (const char* type : types) {
+    BatchCommandDTO c;
+    c.Type = BatchCommandType::COLLECT_MATERIAL;
+    c.Id = type;
+    c.Param1 = 2;
+    commands.push_back(c);
+  }
+  for (int i = 0; i < 2; ++i) {
+    BatchCommandDTO c;
+    c.Type = BatchCommandType::DEFEAT;
+    c.Id = "0";
+    c.Param1 = 10;
+    c.Progress = planetbot::TaskProgressDTO{5, 1, 1, false, false, false};
+    commands.push_back(c);
+  }
+  return ProfileJson::EncodeCommands(commands);
+}
+
+struct Fixture {
+  std::filesystem::path Dir;
+  std::unique_ptr<CloudModule> Module;
+  std::vector<std::string> Tokens;
+
+  explicit Fixture(int players) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "planetbot-cloudbench-XXXXXX").string();
+    Dir = mkdtemp(pattern.data());
+    Module = std::make_unique<CloudModule>(CloudModule::Options{Dir / "cloud.db", "planetbot", 1});
+    for (int i = 0; i < players; ++i)
+      Tokens.push_back(Module->SignInAnonymous(std::nullopt).Body["sessionToken"].get<std::string>());
+  }
+  ~Fixture() {
+    Module.reset();
+    std::filesystem::remove_all(Dir);
+  }
+};
+
+void Report(benchmark::State& state, std::vector<double>& latencies) {
+  state.counters["batches_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (latencies.empty()) return;
+  size_t index = std::min(latencies.size() - 1, latencies.size() * 99 / 100);
+  std::nth_element(latencies.begin(), latencies.begin() + index, latencies.end());
+  state.counters["p99_ms"] = latencies[index];
+}
+
+void Embedded(benchmark::State& state) {
+  pb::Log::SetConsoleLevel(pb::LogLevel::Error);
+  Fixture fixture(static_cast<int>(state.range(0)));
+  nlohmann::json commands = TenCommands();
+  std::vector<double> latencies;
+  size_t next = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    CloudResponse answer =
+        fixture.Module->ProcessBatch(fixture.Tokens[next++ % fixture.Tokens.size()], commands);
+    std::string body = answer.Body.dump();  // the answer as it would travel
+    benchmark::DoNotOptimize(body);
+    latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (answer.Status != 200) state.SkipWithError("a batch failed");
+  }
+  Report(state, latencies);
+}
+
+void OverHttp(benchmark::State& state) {
+  pb::Log::SetConsoleLevel(pb::LogLevel::Error);
+  Fixture fixture(static_cast<int>(state.range(0)));
+  HttpServer server(*fixture.Module);
+  if (!server.Bind("127.0.0.1", 0)) {
+    state.SkipWithError("cannot bind");
+    return;
+  }
+  server.Start();
+  httplib::Client client("127.0.0.1", server.Port());
+  client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
+  std::string body = nlohmann::json{{"commands", TenCommands()}}.dump();
+  std::vector<double> latencies;
+  size_t next = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    httplib::Headers headers{{"Authorization", "Bearer " + fixture.Tokens[next++ % fixture.Tokens.size()]}};
+    auto res = client.Post("/v1/modules/planetbot/functions/ProcessBatch", headers, body, "application/json");
+    latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (!res || res->status != 200) state.SkipWithError("a batch failed");
+  }
+  Report(state, latencies);
+  server.Stop();
+}
+
+BENCHMARK(Embedded)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(OverHttp)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
