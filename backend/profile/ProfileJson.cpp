@@ -381,17 +381,22 @@ Json Encode(const TasksDTO& t) {
 }  // namespace
 
 Json ProfileJson::EncodeCommand(const BatchCommandDTO& c) {
-  return Json{{"Type", static_cast<int32_t>(c.Type)},
-              {"Id", Text(c.Id)},
-              {"Param1", c.Param1},
-              {"Param2", c.Param2},
-              {"Param3", c.Param3},
-              {"Flag", c.Flag},
-              {"Progress", c.Progress ? Encode(*c.Progress) : Json(nullptr)}};
+  // Member by member: an initializer list copies every value once more, and commands are
+  // encoded by the hundred.
+  Json j(Json::value_t::object);
+  j["Type"] = static_cast<int32_t>(c.Type);
+  j["Id"] = Text(c.Id);
+  j["Param1"] = c.Param1;
+  j["Param2"] = c.Param2;
+  j["Param3"] = c.Param3;
+  j["Flag"] = c.Flag;
+  j["Progress"] = c.Progress ? Encode(*c.Progress) : Json(nullptr);
+  return j;
 }
 
 Json ProfileJson::EncodeCommands(const std::vector<BatchCommandDTO>& commands) {
   Json a = Json::array();
+  a.get_ref<Json::array_t&>().reserve(commands.size());
   for (const auto& c : commands) a.push_back(EncodeCommand(c));
   return a;
 }
