@@ -46,6 +46,10 @@ void ScrollView::ApplyOffset() {
 }
 
 void ScrollView::AfterLayout() {
+  // The viewport is the view's inner box however tall its content is; the rest scrolls.
+  const ResolvedStyle& s = Resolved();
+  float bottom = Layout().Height - s.PaddingBottom.Resolve(Layout().Height);
+  SetLayoutSizeOf(*_viewport, {_viewport->Layout().Width, std::max(0.0f, bottom - _viewport->Layout().Y)});
   float overflow = std::max(0.0f, _content->Layout().Height - _viewport->Layout().Height);
   _scroller->SetRange(0, overflow);
   ApplyOffset();

@@ -202,6 +202,10 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
     part._layout.X = position.x;
     part._layout.Y = position.y;
   }
+  static void SetLayoutSizeOf(VisualElement& part, Vector2 size) {
+    part._layout.Width = size.x;
+    part._layout.Height = size.y;
+  }
   /// An extra offset of a part's bounds, kept through layouts (scrolled content).
   static void SetBoundsShiftOf(VisualElement& part, Vector2 shift) { part._shift = shift; }
 

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/VisualElement.h"
+
+namespace {
+
+using namespace pb;
+
+std::shared_ptr<VisualElement> Named(const std::string& name, std::shared_ptr<VisualElement> e = nullptr) {
+  if (!e) e = std::make_shared<VisualElement>();
+  e->SetName(name);
+  return e;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<VisualElement>>& list) {
+  std::vector<std::string> out;
+  for (auto& e : list) out.push_back(e->GetName());
+  return out;
+}
+
+// root
+//   a (.x)
+//     b
+//       item (Label)
+//   c (.x)
+//     item (Button, .x)
+class TreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = Named("root");
+    a = Named("a");
+    b = Named("b");
+    c = Named("c");
+    labelItem = Named("item", std::make_shared<Label>());
+    buttonItem = Named("item", std::make_shared<Button>());
+    root->Add(a);
+    a->Add(b);
+    b->Add(labelItem);
+    root->Add(c);
+    c->Add(buttonItem);
+    a->AddClass("x");
+    c->AddClass("x");
+    buttonItem->AddClass("x");
+  }
+  std::shared_ptr<VisualElement> root, a, b, c, labelItem, buttonItem;
+};
+
+TEST_F(TreeTest, QueriesSearchDescendantsInDocumentOrder) {
+  EXPECT_EQ(root->Q("item"), labelItem);
+  EXPECT_EQ(c->Q("item"), buttonItem);
+  EXPECT_EQ(root->Q<Button>("item"), buttonItem);  // the first of that kind
+  EXPECT_EQ(root->Q("root"), nullptr);             // not the element itself
+  EXPECT_EQ(root->Q("missing"), nullptr);
+  EXPECT_EQ(NamesOf(root->QueryByClass("x")), (std::vector<std::string>{"a", "c", "item"}));
+  EXPECT_EQ(root->QueryAll<Label>().size(), 2u);  // a button is a label
+}
+
+TEST_F(TreeTest, AncestorsAndChildren) {
+  auto ancestors = labelItem->Ancestors();
+  ASSERT_EQ(ancestors.size(), 3u);
+  EXPECT_EQ(ancestors[0], b.get());
+  EXPECT_EQ(ancestors[2], root.get());
+  EXPECT_EQ(&labelItem->Root(), root.get());
+  EXPECT_EQ(buttonItem->FirstAncestorOfType<VisualElement>(), c.get());
+  EXPECT_EQ(root->ChildCount(), 2);
+  EXPECT_EQ(root->ChildAt(1), c);
+  EXPECT_EQ(root->IndexOf(*c), 1);
+  EXPECT_EQ(root->IndexOf(*b), -1);
+  EXPECT_TRUE(root->IsAncestorOf(*labelItem));
+  EXPECT_FALSE(c->IsAncestorOf(*labelItem));
+}
+
+TEST_F(TreeTest, EditsMoveInsertRemoveClearAndRename) {
+  auto d = Named("d");
+  root->Insert(0, d);
+  EXPECT_EQ(NamesOf(root->Children()), (std::vector<std::string>{"d", "a", "c"}));
+  root->Add(d);  // a move to the end
+  EXPECT_EQ(NamesOf(root->Children()), (std::vector<std::string>{"a", "c", "d"}));
+  root->Insert(0, c);
+  EXPECT_EQ(NamesOf(root->Children()), (std::vector<std::string>{"c", "a", "d"}));
+  c->Add(b);  // from under a to under c, children with it
+  EXPECT_EQ(b->GetParent(), c.get());
+  EXPECT_EQ(a->ChildCount(), 0);
+  EXPECT_EQ(c->Q("item"), buttonItem);
+  b->SetName("renamed");
+  EXPECT_EQ(root->Q("renamed"), b);
+  root->Remove(*d);
+  EXPECT_EQ(d->GetParent(), nullptr);
+  c->Clear();
+  EXPECT_EQ(c->ChildCount(), 0);
+  EXPECT_EQ(root->Q("item"), nullptr);
+  a->RemoveFromHierarchy();
+  EXPECT_EQ(NamesOf(root->Children()), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(a->GetParent(), nullptr);
+}
+
+TEST_F(TreeTest, EditsThatCannotBeRaiseArgumentErrors) {
+  EXPECT_THROW(b->Add(root), ArgumentError);  // a cycle
+  EXPECT_THROW(a->Add(a), ArgumentError);
+  EXPECT_THROW(root->Insert(3, Named("late")), ArgumentError);
+  EXPECT_THROW(root->Insert(-1, Named("early")), ArgumentError);
+  EXPECT_THROW(root->Remove(*b), ArgumentError);  // a grandchild
+  EXPECT_THROW(root->ChildAt(2), ArgumentError);
+  EXPECT_THROW(root->Add(nullptr), ArgumentError);
+  EXPECT_EQ(root->ChildCount(), 2);
+}
+
+TEST_F(TreeTest, ClassesAddRemoveAndContain) {
+  b->AddClass("on");
+  b->AddClass("on");
+  EXPECT_EQ(b->GetClasses(), (std::vector<std::string>{"on"}));
+  b->ToggleClass("on");
+  EXPECT_FALSE(b->HasClass("on"));
+  b->EnableClass("lit", true);
+  EXPECT_TRUE(b->HasClass("lit"));
+  b->RemoveClass("absent");
+  EXPECT_EQ(b->GetClasses().size(), 1u);
+}
+
+TEST_F(TreeTest, InlineValuesOfTheWrongTypeAreRefused) {
+  EXPECT_THROW(b->SetStyle(StyleProperty::Opacity, StyleLength::Px(1)), ArgumentError);
+  EXPECT_THROW(b->SetStyle(StyleProperty::Width, 1.0f), ArgumentError);
+  EXPECT_FALSE(b->HasInlineStyle(StyleProperty::Opacity));
+  b->SetTranslatePercent(-110, 0);
+  EXPECT_EQ(b->Resolved().Translate, (StyleTranslate{StyleLength::Percent(-110), StyleLength::Percent(0)}));
+}
+
+TEST(EnabledTest, DisablingAnAncestorDisablesTheSubtree) {
+  auto parent = std::make_shared<VisualElement>();
+  auto child = std::make_shared<Button>();
+  parent->Add(child);
+  EXPECT_TRUE(child->EnabledInHierarchy());
+  parent->SetEnabled(false);
+  EXPECT_TRUE(child->EnabledSelf());
+  EXPECT_FALSE(child->EnabledInHierarchy());
+}
+
+TEST(LabelTest, RichTextTagsAreReadNotShown) {
+  Label label("Skip Ads: <sprite name=\"Workbench-Icon-Ads\"><color=#BAF7FF>3</color>");
+  EXPECT_EQ(label.PlainText(), "Skip Ads: 3");
+  EXPECT_EQ(label.Sprites(), (std::vector<std::string>{"Workbench-Icon-Ads"}));
+  label.SetText("Shop<br>Unlocked <b>now</b> a<b c");
+  EXPECT_EQ(label.PlainText(), "Shop\nUnlocked now a<b c");
+}
+
+TEST(ScrollViewTest, ChildrenGoIntoTheContentContainer) {
+  auto view = std::make_shared<ScrollView>();
+  auto row = Named("row");
+  view->Add(row);
+  EXPECT_EQ(view->ChildCount(), 1);
+  EXPECT_EQ(row->GetParent(), &view->ContentContainer());
+  EXPECT_EQ(view->Q("content-container").get(), &view->ContentContainer());
+  EXPECT_EQ(view->Q("row"), row);
+  view->Clear();
+  EXPECT_EQ(view->ChildCount(), 0);
+  EXPECT_NE(view->Q("vertical-scroller"), nullptr);  // parts stay
+}
+
+}  // namespace
