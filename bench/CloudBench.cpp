@@ -3,6 +3,7 @@
 // durable (WAL, synchronous=FULL), so the figures include the disk's flushes.
 //
 // Counters: batches_per_s (rate) and p99_ms (99th percentile latency of one batch).
+// For stable figures run it with --benchmark_min_time=2.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -121,7 +122,7 @@ void OverHttp(benchmark::State& state) {
   server.Stop();
 }
 
-BENCHMARK(Embedded)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(OverHttp)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(Embedded)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(OverHttp)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

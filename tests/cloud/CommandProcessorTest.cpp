@@ -118,6 +118,24 @@ const Case Cases[] = {
        EXPECT_EQ(p.Balance->Coins, 20);
        EXPECT_EQ(p.Balance->Parts, 300);
      }},
+    {"UpgradeWithExactlyTheCost",
+     [](PlayerDataDTO& p) {
+       Item(p, "ARMOR").Rank = 1;
+       Parts(p, 200);
+     },
+     {Cmd(T::UPGRADE, "ARMOR")}, true, [](const PlayerDataDTO& p) { EXPECT_EQ(p.Balance->Parts, 0); }},
+    {"UpgradeOnePartShortRefused",
+     [](PlayerDataDTO& p) {
+       Item(p, "ARMOR").Rank = 1;
+       Parts(p, 199);
+     },
+     {Cmd(T::UPGRADE, "ARMOR")}, false, nullptr},
+    {"UpgradeWithExactlyTheCoinsMissing",
+     [](PlayerDataDTO& p) {
+       Item(p, "ARMOR").Rank = 1;
+       p.Balance->Coins = 14;  // 200 parts missing cost ceil(14.0) = 14
+     },
+     {Cmd(T::UPGRADE, "ARMOR", 0, true)}, true, [](const PlayerDataDTO& p) { EXPECT_EQ(p.Balance->Coins, 0); }},
     {"UpgradeWithoutPartsRefused", [](PlayerDataDTO& p) { Item(p, "ARMOR").Rank = 1; }, {Cmd(T::UPGRADE, "ARMOR")},
      false, nullptr},
     {"UpgradeWithTooFewCoinsRefused",

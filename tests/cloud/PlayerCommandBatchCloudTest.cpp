@@ -1,0 +1,189 @@
+// The synchroniser against the real cloud module, in process and over HTTP: the one place the
+// client's sign-in, batch and profile install meet the server that owns the profile.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "CloudTestSupport.h"
+#include "backend/catalogue/InventoryItem.h"
+#include "backend/commands/PlayerCommandReceiver.h"
+#include "backend/commands/PlayerCommandStack.h"
+#include "backend/profile/PlayerStateManager.h"
+#include "backend/sync/PlayerCommandBatch.h"
+#include "cloud/CloudModule.h"
+#include "cloud/HttpServer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/CloudPlayerAuthentication.h"
+#include "platform/services/HeadlessCloudServices.h"
+#include "platform/services/HttpAuthenticationBackend.h"
+#include "platform/services/HttpCloudFunctionService.h"
+#include "platform/services/InProcessAuthenticationBackend.h"
+#include "platform/services/InProcessCloudFunctionService.h"
+
+namespace planetbot::cloud {
+namespace {
+
+using nlohmann::json;
+
+// The in-process binding the app makes: the platform's handlers call the module directly and
+// turn its HTTP-shaped answers into the errors the platform services expect.
+pb::SignInAnswer SignInThrough(CloudModule& module, const std::string& token) {
+  CloudResponse r = module.SignInAnonymous(token.empty() ? std::nullopt : std::optional<std::string>(token));
+  if (r.Status == 401)
+    throw pb::TaskError(r.Body.value("error", "refused"),
+                        static_cast<int>(pb::AuthenticationErrorKind::Authentication));
+  if (!r.Ok())
+    throw pb::TaskError(r.Body.value("error", "failed"),
+                        static_cast<int>(pb::AuthenticationErrorKind::Request));
+  return {r.Body.at("playerId").get<std::string>(), r.Body.at("sessionToken").get<std::string>()};
+}
+
+json CallThrough(CloudModule& module, const std::string& token, const std::string& name,
+                 const std::string& function, const json& arguments) {
+  if (name != module.ModuleName() || function != "ProcessBatch")
+    throw pb::TaskError("Unknown cloud function.", static_cast<int>(pb::CloudFunctionErrorKind::Rejected));
+  CloudResponse r = module.ProcessBatchBody(token, arguments.dump());
+  if (r.Status == 401)
+    throw pb::TaskError(r.Body.value("error", "refused"),
+                        static_cast<int>(pb::CloudFunctionErrorKind::Unauthorized));
+  if (r.Status >= 500)
+    throw pb::TaskError(r.Body.value("error", "failed"),
+                        static_cast<int>(pb::CloudFunctionErrorKind::Request));
+  if (!r.Ok())
+    throw pb::TaskError(r.Body.value("error", "refused"),
+                        static_cast<int>(pb::CloudFunctionErrorKind::Rejected));
+  return r.Body;
+}
+
+class PlayerCommandBatchCloudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerCommandStack::Instance().Remove(PlayerCommandStack::Instance().Count());
+    module = std::make_unique<CloudModule>(CloudModule::Options{dir / "cloud.db", "planetbot", 5},
+                                           test::TestRules());
+    pb::CloudServices::Set(std::make_shared<pb::HeadlessCloudServices>());
+    pb::Analytics::Set(std::make_shared<pb::RecordingAnalyticsService>());
+    engine = std::make_unique<pb::Engine>();
+    engine->Scenes().CreateScene("Test");
+  }
+  void TearDown() override {
+    engine.reset();
+    server.reset();
+    pb::CloudServices::Set(nullptr);
+    pb::PlayerAuthentication::Set(nullptr);
+    pb::CloudFunctions::Set(nullptr);
+    pb::Analytics::Set(nullptr);
+  }
+
+  void UseInProcess() {
+    CloudModule& m = *module;
+    auto authentication = std::make_shared<pb::CloudPlayerAuthentication>(
+        std::make_shared<pb::InProcessAuthenticationBackend>(
+            [&m](const std::string& token) { return SignInThrough(m, token); }),
+        dir / "session_token");
+    pb::PlayerAuthentication::Set(authentication);
+    pb::CloudFunctions::Set(std::make_shared<pb::InProcessCloudFunctionService>(
+        [&m](const std::string& token, const std::string& name, const std::string& function,
+             const json& arguments) { return CallThrough(m, token, name, function, arguments); },
+        authentication));
+  }
+
+  void UseHttp() {
+    server = std::make_unique<HttpServer>(*module);
+    ASSERT_TRUE(server->Bind("127.0.0.1", 0));
+    server->Start();
+    auto client = std::make_shared<pb::HttpClient>("127.0.0.1", server->Port());
+    auto authentication = std::make_shared<pb::CloudPlayerAuthentication>(
+        std::make_shared<pb::HttpAuthenticationBackend>(client), dir / "session_token");
+    pb::PlayerAuthentication::Set(authentication);
+    pb::CloudFunctions::Set(std::make_shared<pb::HttpCloudFunctionService>(client, authentication));
+  }
+
+  /// Steps frames until the condition holds; the wall-clock bound only stops a broken test.
+  bool FramesUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      engine->Step(0.1f);
+      std::this_thread::yield();
+    }
+    return condition();
+  }
+
+  /// Signs in, sends a claim of the ad-rewarded tech parts and an upgrade paid with them, and
+  /// checks the installed profile is the module's, with the upgrade in it.
+  void SignInAndUpgrade() {
+    pb::LogCapture log;
+    PlayerCommandBatch* batch = engine->CreateGameObject("Batch")->AddComponent<PlayerCommandBatch>();
+    PlayerCommandReceiver* receiver =
+        engine->CreateGameObject("Receiver")->AddComponent<PlayerCommandReceiver>();
+    ASSERT_TRUE(FramesUntil([&] { return batch->Initialized() || batch->Failed(); })) << log.All();
+    ASSERT_TRUE(batch->Initialized()) << log.All();
+    const std::string playerId = pb::PlayerAuthentication::Get().PlayerId();
+    ASSERT_FALSE(playerId.empty());
+
+    InventoryItem blaster;
+    blaster.Type = InventoryItem::BlasterType;
+    receiver->ClaimAdParts();
+    receiver->Upgrade(blaster, false);
+    int updates = 0;
+    auto listener = PlayerStateManager::OnDataUpdated.Subscribe([&] { ++updates; });
+    ASSERT_TRUE(FramesUntil([&] { return PlayerCommandStack::Instance().Empty() || batch->Failed(); }));
+    ASSERT_FALSE(batch->Failed()) << log.All();
+    EXPECT_EQ(updates, 1);
+
+    std::shared_ptr<const InventoryItemDTO> item;
+    ASSERT_TRUE(PlayerStateManager::Instance().FindInventoryItem(InventoryItem::BlasterType, item));
+    EXPECT_EQ(item->Level, 2);
+    auto stored = module->Store().Load(playerId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(ProfileJson::EncodeProfile(*PlayerStateManager::Instance().PlayerData()).at("Inventory"),
+              ProfileJson::EncodeProfile(*stored->Profile).at("Inventory"));
+    EXPECT_EQ(PlayerStateManager::Instance().PlayerData()->Balance->Parts, 250 - 200);
+
+    std::ifstream tokenFile(dir / "session_token");
+    std::string token;
+    std::getline(tokenFile, token);
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(log.Contains("Player ID: " + playerId));
+    EXPECT_EQ(log.All().find(token), std::string::npos) << "the session token must never be logged";
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<CloudModule> module;
+  std::unique_ptr<HttpServer> server;
+  std::unique_ptr<pb::Engine> engine;
+};
+
+TEST_F(PlayerCommandBatchCloudTest, InProcessSignInSendsAnUpgradeAndInstallsTheModulesProfile) {
+  UseInProcess();
+  SignInAndUpgrade();
+}
+
+TEST_F(PlayerCommandBatchCloudTest, OverHttpSignInSendsAnUpgradeAndInstallsTheServersProfile) {
+  UseHttp();
+  SignInAndUpgrade();
+}
+
+TEST_F(PlayerCommandBatchCloudTest, TheNextStartSignsTheSamePlayerInAgain) {
+  UseInProcess();
+  PlayerCommandBatch* batch = engine->CreateGameObject("Batch")->AddComponent<PlayerCommandBatch>();
+  ASSERT_TRUE(FramesUntil([&] { return batch->Initialized() || batch->Failed(); }));
+  const std::string first = pb::PlayerAuthentication::Get().PlayerId();
+  engine.reset();
+  engine = std::make_unique<pb::Engine>();
+  engine->Scenes().CreateScene("Test");
+  pb::CloudServices::Set(std::make_shared<pb::HeadlessCloudServices>());
+  UseInProcess();
+  batch = engine->CreateGameObject("Batch")->AddComponent<PlayerCommandBatch>();
+  ASSERT_TRUE(FramesUntil([&] { return batch->Initialized() || batch->Failed(); }));
+  EXPECT_TRUE(batch->Initialized());
+  EXPECT_EQ(pb::PlayerAuthentication::Get().PlayerId(), first);
+}
+
+}  // namespace
+}  // namespace planetbot::cloud
