@@ -1,0 +1,45 @@
+#include "platform/canvas/CanvasText.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace pb {
+
+PB_REGISTER_COMPONENT(CanvasText);
+
+namespace {
+
+/// Code points per line.
+std::vector<int> LineLengths(const std::string& text) {
+  std::vector<int> lines{0};
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') {
+      lines.push_back(0);
+      ++i;
+    } else if (text.compare(i, 4, "<br>") == 0) {
+      lines.push_back(0);
+      i += 4;
+    } else {
+      // Continuation bytes of UTF-8 do not start a character.
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++lines.back();
+      ++i;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+float CanvasText::PreferredWidth() const {
+  auto lines = LineLengths(Text);
+  int longest = *std::max_element(lines.begin(), lines.end());
+  return static_cast<float>(longest) * CharacterWidth * FontSize;
+}
+
+float CanvasText::PreferredHeight() const {
+  return static_cast<float>(LineLengths(Text).size()) * FontSize;
+}
+
+}  // namespace pb
