@@ -10,6 +10,7 @@ ScrollView::ScrollView() {
   _viewport->SetName("content-viewport");
   _viewport->AddClass("scroll-view__viewport");
   _viewport->SetStyle(StyleProperty::FlexGrow, 1.0f);
+  SetClipsChildrenOf(*_viewport, true);
   _content = std::make_shared<VisualElement>();
   _content->SetName("content-container");
   _content->AddClass("scroll-view__content");

@@ -23,16 +23,17 @@ bool TakesPointer(const VisualElement& e) {
   return s.Picking == PickingMode::Position && s.Visibility == VisibilityStyle::Visible;
 }
 
-VisualElement* PickIn(VisualElement& e, Vector2 point) {
+}  // namespace
+
+VisualElement* UIPanel::PickIn(VisualElement& e, Vector2 point) {
   if (e.Resolved().Display == DisplayStyle::None) return nullptr;
+  if (e._clipsChildren && !e.WorldBound().Contains(point)) return nullptr;
   const auto& children = e.HierarchyChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (VisualElement* hit = PickIn(**it, point)) return hit;
   if (TakesPointer(e) && e.WorldBound().Contains(point)) return &e;
   return nullptr;
 }
-
-}  // namespace
 
 UIPanel::UIPanel() : _root(std::make_shared<VisualElement>()) {
   _root->SetName("root");

@@ -71,6 +71,7 @@ class UIPanel {
   void AddAnimating(VisualElement& element);
 
  private:
+  static VisualElement* PickIn(VisualElement& element, Vector2 point);
   void DispatchPointer(VisualElement& target, int pointerId, Vector2 point,
                        pb::Event<const PointerEvent&> VisualElement::*event);
   void DispatchClick(VisualElement& target, int pointerId, Vector2 point);

@@ -206,6 +206,8 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
     part._layout.Width = size.x;
     part._layout.Height = size.y;
   }
+  /// Pointer input outside a clipping part's bounds does not reach its children.
+  static void SetClipsChildrenOf(VisualElement& part, bool clips) { part._clipsChildren = clips; }
   /// An extra offset of a part's bounds, kept through layouts (scrolled content).
   static void SetBoundsShiftOf(VisualElement& part, Vector2 shift) { part._shift = shift; }
 
@@ -244,6 +246,7 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
   UIRect _layout;
   UIRect _notifiedLayout;
   Vector2 _shift{0, 0};
+  bool _clipsChildren = false;
   UIPanel* _panel = nullptr;  // set on a panel's root only
 };
 

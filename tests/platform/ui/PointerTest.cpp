@@ -146,6 +146,14 @@ TEST_F(PointerTest, ScrollViewRangeOffsetAndValueChanges) {
   list->SetScrollOffset({0, 60});
   EXPECT_EQ(values, (std::vector<float>{60}));
   EXPECT_FLOAT_EQ(root->Q("card-b")->WorldBound().Y, cardY - 60);
+  // What is scrolled out of the viewport is not hit.
+  auto cardA = root->Q("card-a");
+  Vector2 aboveList{540, list->WorldBound().Y - 20};
+  ASSERT_TRUE(cardA->WorldBound().Contains(aboveList));
+  VisualElement* hit = driver->PointerDown(aboveList);
+  driver->PointerUp(aboveList);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_FALSE(hit == cardA.get() || cardA->IsAncestorOf(*hit)) << hit->GetName();
   Vector2 inList = driver->PointOf("card-list");
   driver->Drag(inList, inList + Vector2{0, 100}, 1);  // pulling down scrolls back up, clamped at 0
   EXPECT_FLOAT_EQ(scroller.GetValue(), 0);
