@@ -29,6 +29,11 @@ pb::Event<SettingsButtonsPosition> SettingsManager::OnButtonsPositionChanged;
 
 SettingsManager::SettingsManager() : _audioMixer(&pb::AudioMixer::Main()) {}
 
+// Also here, so that no path of destruction leaves the instance dangling.
+SettingsManager::~SettingsManager() {
+  if (InstanceRef() == this) InstanceRef() = nullptr;
+}
+
 SettingsManager* SettingsManager::Instance() {
   return InstanceRef();
 }

@@ -19,6 +19,7 @@ namespace planetbot {
 class SettingsManager : public pb::Component {
  public:
   SettingsManager();
+  ~SettingsManager() override;
 
   /// The registered instance, or null while none is loaded.
   static SettingsManager* Instance();
