@@ -227,10 +227,14 @@ TEST(CloudRulesContent, TheShippedRulesLoadAndPriceTheCampaign) {
   EXPECT_EQ(rules.Config.DailyDeals.size(), 3u);
   EXPECT_FALSE(rules.Config.Products.empty());
   for (const auto& tier : rules.Tiers)
-    for (const auto& reward : tier.Free)
-      if (reward.Type == 3) {
-        EXPECT_TRUE(CommandProcessor::IsGearKey(reward.MaterialType));
+    for (const auto* row : {&tier.Free, &tier.Premium})
+      for (const auto& reward : *row) {
+        EXPECT_TRUE(reward.Type >= 0 && reward.Type <= 3);
+        if (reward.Type == 3) {
+          EXPECT_TRUE(CommandProcessor::IsGearKey(reward.MaterialType)) << reward.MaterialType;
+        }
       }
+  for (const auto& product : rules.Config.Products) EXPECT_TRUE(product.CoinPriced || product.AdRewarded);
 }
 
 }  // namespace
