@@ -37,7 +37,7 @@ void PlayerCommandBatch::Awake() {
   // commands twice and race over the cache.
   if (InstanceRef() && InstanceRef() != this) {
     _duplicate = true;
-    pb::Object::Destroy(&GetGameObject());
+    pb::Object::Destroy(this);
     return;
   }
   InstanceRef() = this;
@@ -87,7 +87,7 @@ pb::StepList PlayerCommandBatch::BatchLoop() {
     if (profile) {
       Install(profile, sent);
     } else {
-      pb::Log::Info("Batch process failed.");
+      pb::Log::Error("Batch process failed.");
       _failed = true;
     }
   }

@@ -64,8 +64,10 @@ class PlayerCommandBatchCloudTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PlayerCommandStack::Instance().Remove(PlayerCommandStack::Instance().Count());
+    CloudRules rules = test::TestRules();
+    rules.Config.StartingItemRank = 1;  // rank 0 items cannot be upgraded past level 1
     module = std::make_unique<CloudModule>(CloudModule::Options{dir / "cloud.db", "planetbot", 5},
-                                           test::TestRules());
+                                           std::move(rules));
     pb::CloudServices::Set(std::make_shared<pb::HeadlessCloudServices>());
     pb::Analytics::Set(std::make_shared<pb::RecordingAnalyticsService>());
     engine = std::make_unique<pb::Engine>();

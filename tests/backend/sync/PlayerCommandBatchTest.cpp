@@ -315,5 +315,14 @@ TEST_F(SyncTest, EnvironmentIsProductionOutsideTheEditor) {
   EXPECT_EQ(PlayerCommandBatch::GetEnvironmentName(), "production");
 }
 
+TEST_F(SyncTest, TheSignInServicesEventsAreLogged) {
+  Synced();
+  auth->SessionRejected();
+  EXPECT_TRUE(log.Contains("Session Expired!"));
+  auth->FailNextAnonymous("No such player.", pb::AuthenticationErrorKind::Authentication);
+  auth->SignInAnonymouslyAsync();
+  EXPECT_TRUE(log.Contains(pb::LogLevel::Error, "Sign In Failed: No such player."));
+}
+
 }  // namespace
 }  // namespace planetbot
