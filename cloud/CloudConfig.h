@@ -8,6 +8,19 @@
 
 namespace planetbot::cloud {
 
+/// The level and rank one gear type starts at, where it differs from the default.
+struct CloudStartingItem {
+  std::string Type;  ///< gear type key
+  int Level = 1;     ///< >= 0
+  int Rank = 0;      ///< 0..7
+
+  static void Describe(pb::Fields<CloudStartingItem>& f) {
+    f.Field("Type", &CloudStartingItem::Type)
+        .Field("Level", &CloudStartingItem::Level)
+        .Field("Rank", &CloudStartingItem::Rank);
+  }
+};
+
 /// How one of the daily shop's material deals is drawn.
 struct CloudDealRule {
   int MinQuantity = 3;       ///< materials, >= 1
@@ -64,8 +77,9 @@ struct CloudProduct {
 /// The rules only the cloud module needs: how a new profile looks, how the daily shop and
 /// the task set are drawn, and how much one level or one pick can plausibly yield.
 struct CloudConfig {
-  int StartingItemLevel = 1;  ///< level of every gear item of a new player, >= 0
-  int StartingItemRank = 0;   ///< rank of every gear item of a new player, 0..7
+  int StartingItemLevel = 1;                     ///< level of every gear item of a new player, >= 0
+  int StartingItemRank = 0;                      ///< rank of every gear item of a new player, 0..7
+  std::vector<CloudStartingItem> StartingItems;  ///< gear types that start elsewhere (the first weapon)
 
   int64_t DailyShopPeriod = 86400;        ///< seconds, > 0
   std::vector<CloudDealRule> DailyDeals;  ///< one per deal, in shop order; at most 8 (types are distinct)
@@ -94,6 +108,7 @@ struct CloudConfig {
   static void Describe(pb::Fields<CloudConfig>& f) {
     f.Field("StartingItemLevel", &CloudConfig::StartingItemLevel)
         .Field("StartingItemRank", &CloudConfig::StartingItemRank)
+        .Field("StartingItems", &CloudConfig::StartingItems)
         .Field("DailyShopPeriod", &CloudConfig::DailyShopPeriod)
         .Field("DailyDeals", &CloudConfig::DailyDeals)
         .Field("AdCoins", &CloudConfig::AdCoins)

@@ -84,6 +84,11 @@ PlayerRecord CommandProcessor::NewPlayer(std::string playerId, int64_t now, std:
     item->Type = key;
     item->Level = _rules.Config.StartingItemLevel;
     item->Rank = _rules.Config.StartingItemRank;
+    for (const auto& start : _rules.Config.StartingItems)
+      if (start.Type == key) {
+        item->Level = start.Level;
+        item->Rank = start.Rank;
+      }
     p.Inventory.push_back(item);
   }
   p.FrioPackAvailable = true;

@@ -109,9 +109,9 @@ TEST_F(CloudModuleTest, ABadCommandInTheMiddleIsSkippedAndTheOthersApply) {
 
 TEST_F(CloudModuleTest, TheAnswerCorrectsTheClientsOptimisticState) {
   std::string token = SignUp();
-  // A client that thinks it can afford an upgrade gets the untouched profile back.
+  // A client that thinks it can afford a rank-up gets the untouched profile back.
   json profile = Batch(token, json::array({Command(T::RANK_UP, "BLASTER")}));
-  EXPECT_EQ(profile["Inventory"][1]["Rank"], 0);
+  EXPECT_EQ(profile["Inventory"][1]["Rank"], 1);
   EXPECT_EQ(profile["Materials"]["BlasterMaterials"], 0);
 }
 

@@ -16,6 +16,7 @@ namespace planetbot::cloud::test {
 inline CloudRules TestRules() {
   CloudRules rules;
   CloudConfig& c = rules.Config;
+  c.StartingItems = {{"BLASTER", 1, 1}};  // the first weapon starts unlocked, the rest locked
   c.DailyDeals = {{2, 2, 0}, {5, 5, 10}, {10, 10, 12}};
   c.AdCoins = 150;
   c.AdParts = 250;

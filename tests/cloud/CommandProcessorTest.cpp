@@ -498,7 +498,7 @@ TEST(CommandProcessorRules, NewPlayerIsCompleteAndAtTheStart) {
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(p.Inventory[i]->Type, CommandProcessor::GearKeys()[i]);
     EXPECT_EQ(p.Inventory[i]->Level, 1);
-    EXPECT_EQ(p.Inventory[i]->Rank, 0);
+    EXPECT_EQ(p.Inventory[i]->Rank, p.Inventory[i]->Type == "BLASTER" ? 1 : 0);
   }
   std::set<std::string> types;
   for (auto& deal : p.DailyShop->Items) types.insert(deal->Type);
