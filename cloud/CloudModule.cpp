@@ -42,6 +42,8 @@ std::string Printable(std::string_view text, size_t limit = 32) {
   return out;
 }
 
+constexpr size_t MaxSkipLines = 20;  // skip warnings logged per batch
+
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(pb::WallClock::UtcNow().time_since_epoch()).count();
 }
@@ -145,18 +147,25 @@ CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json
       std::lock_guard lock(_rngMutex);
       _processor.RollOver(r, now, _rng);
       CommandProcessor::BatchState batch;
+      // A hostile batch of a million bad commands must not become a million log lines.
+      size_t skipped = 0;
+      auto skip = [&](const std::string& line) {
+        if (++skipped <= MaxSkipLines) pb::Log::Warning(line);
+      };
       for (size_t i = 0; i < decoded.size(); ++i) {
         if (!decoded[i]) {
-          pb::Log::Warning("Skipped command " + std::to_string(i) + " of player " + r.PlayerId + ": " +
-                           Printable(decodeErrors[i], 200));
+          skip("Skipped command " + std::to_string(i) + " of player " + r.PlayerId + ": " +
+               Printable(decodeErrors[i], 200));
           continue;
         }
         std::string refused = _processor.Apply(r, *decoded[i], batch, _rng);
         if (!refused.empty())
-          pb::Log::Warning("Skipped command " + std::to_string(i) + " (" + TypeName(decoded[i]->Type) +
-                           " \"" + Printable(decoded[i]->Id) + "\") of player " + r.PlayerId + ": " +
-                           refused + ".");
+          skip("Skipped command " + std::to_string(i) + " (" + TypeName(decoded[i]->Type) + " \"" +
+               Printable(decoded[i]->Id) + "\") of player " + r.PlayerId + ": " + refused + ".");
       }
+      if (skipped > MaxSkipLines)
+        pb::Log::Warning("Skipped " + std::to_string(skipped - MaxSkipLines) + " more commands of player " +
+                         r.PlayerId + ".");
       _processor.Stamp(r, now);
     });
     if (!record) return CloudResponse::Error(401, "The session token is not valid.");

@@ -107,6 +107,16 @@ TEST_F(CloudModuleTest, ABadCommandInTheMiddleIsSkippedAndTheOthersApply) {
   EXPECT_FALSE(log.Contains(token));
 }
 
+TEST_F(CloudModuleTest, AFloodOfBadCommandsIsLoggedInBrief) {
+  std::string token = SignUp();
+  pb::LogCapture log;
+  json commands = json::array();
+  for (int i = 0; i < 1000; ++i) commands.push_back(i);
+  Batch(token, commands);
+  EXPECT_EQ(log.Count("Skipped command"), 20);
+  EXPECT_TRUE(log.Contains("Skipped 980 more commands of player"));
+}
+
 TEST_F(CloudModuleTest, TheAnswerCorrectsTheClientsOptimisticState) {
   std::string token = SignUp();
   // A client that thinks it can afford a rank-up gets the untouched profile back.
