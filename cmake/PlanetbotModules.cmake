@@ -2,6 +2,11 @@
 # executables against the closure of the modules they name.
 
 set(PB_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 reports false positives from inlined standard-library string code at -O2
+# (restrict / stringop / array-bounds); they are not about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PB_WARNINGS -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+endif()
 set_property(GLOBAL PROPERTY PB_MODULES "")
 
 function(pb_module name)
