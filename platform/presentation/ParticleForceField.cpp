@@ -1,0 +1,9 @@
+#include "platform/presentation/ParticleForceField.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace pb {
+
+PB_REGISTER_COMPONENT(ParticleForceField);
+
+}  // namespace pb
