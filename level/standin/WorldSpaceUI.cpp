@@ -1,0 +1,25 @@
+#include "level/standin/WorldSpaceUI.h"
+
+#include "level/standin/WorldPlateUI.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+
+namespace planetbot {
+
+PB_REGISTER_COMPONENT(WorldSpaceUI);
+
+void WorldSpaceUI::Awake() {
+  _instance = this;
+}
+
+void WorldSpaceUI::OnDestroy() {
+  if (_instance.Is(this)) _instance.Reset();
+}
+
+WorldPlateUI& WorldSpaceUI::SpawnPlateUI() {
+  auto* layer = Instance();
+  auto* object = pb::Engine::Current().CreateGameObject("PlateUI", layer ? &layer->GetGameObject() : nullptr);
+  return *object->AddComponent<WorldPlateUI>();
+}
+
+}  // namespace planetbot
