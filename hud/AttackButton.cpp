@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/Tweens.h"
 
@@ -222,11 +223,17 @@ void AttackButton::PlayCancel() {
 }
 
 void AttackButton::PlayFail() {
-  StartCoroutine(FailSteps());
+  // Not owned by the component: a disabled button (its tutorial style) still shakes when the
+  // panel refuses its action.
+  pb::Engine::Current().StartCoroutine(FailSteps(this));
 }
 
-pb::StepList AttackButton::FailSteps() {
-  co_await pb::WaitWhile([this] { return PressRunning(); });
+pb::StepList AttackButton::FailSteps(pb::Handle<AttackButton> self) {
+  co_await pb::WaitWhile([self] { return self && self->PressRunning(); });
+  if (auto* button = self.Get()) button->StartFailSequence();
+}
+
+void AttackButton::StartFailSequence() {
   _failSequence.Kill();
   auto s = pb::Tweens::NewSequence();
   for (float step : _failScaleSteps) s.Append(pb::Tweens::Scale(GetTransform(), step, _failStepDuration));

@@ -67,7 +67,8 @@ class AttackButton : public pb::OnScreenControl,
   void PlayFail();
   void PlayReady();
   void PlayReload();
-  pb::StepList FailSteps();
+  static pb::StepList FailSteps(pb::Handle<AttackButton> self);
+  void StartFailSequence();
   pb::StepList ReleaseSteps(bool withReload);
   pb::StepList NoReloadSteps();
   bool PressRunning() const { return _pressSequence.IsActive(); }
