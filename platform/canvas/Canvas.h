@@ -11,11 +11,12 @@ namespace pb {
 
 /// The root of a tree of canvas widgets (the object also carries the root `RectTransform`).
 /// A screen-space canvas covers the screen: its root rect is the screen size in pixels
-/// divided by `ScaleFactor`, so widgets are laid out in canvas units whatever the device.
+/// divided by `ScaleFactor`, so widgets are laid out in canvas units whatever the device. A
+/// world-space canvas is a rect of its own size in its object's x-y plane; it takes no pointers.
 class Canvas : public Component {
  public:
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpace;
-  float ScaleFactor = 1;  ///< screen pixels per canvas unit, > 0
+  float ScaleFactor = 1;  ///< screen pixels (screen space) or canvas units per world unit (world space), > 0
   int SortingOrder = 0;   ///< canvases with a higher order are drawn over (and hit before) lower ones
 
   /// The device screen in pixels.

@@ -89,6 +89,16 @@ Vector2 RectTransform::LocalPointToScreenPoint(Vector2 localPoint) const {
   return p * scale + Canvas::ScreenSize() * chain.front()->Pivot;
 }
 
+Vector3 RectTransform::LocalPointToWorldPoint(Vector2 localPoint) const {
+  auto chain = Chain(*this);
+  Vector2 p = localPoint;
+  for (size_t i = chain.size(); i-- > 1;)
+    p = chain[i]->LocalPositionInParent() + p * chain[i]->LocalScale2D();
+  Canvas* canvas = chain.front()->GetComponent<Canvas>();
+  float scale = canvas && canvas->ScaleFactor > 0 ? canvas->ScaleFactor : 1;
+  return chain.front()->GetTransform().TransformPoint(Vector3(p / scale, 0));
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
   Vector2 local;
   return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);

@@ -43,6 +43,9 @@ class RectTransform : public Component {
   bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
   /// The screen point of a local point of this rect (screen-space canvases only).
   Vector2 LocalPointToScreenPoint(Vector2 localPoint) const;
+  /// The world point of a local point of this rect on a world-space canvas: the root rect lies
+  /// in its object's x-y plane, `ScaleFactor` canvas units to a world unit.
+  Vector3 LocalPointToWorldPoint(Vector2 localPoint) const;
   /// Whether a screen point falls inside the rect.
   bool ContainsScreenPoint(Vector2 screenPoint) const;
 

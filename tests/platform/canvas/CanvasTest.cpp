@@ -132,6 +132,19 @@ TEST_F(CanvasTest, ScreenPointsBecomeLocalPointsThroughNestedScaledRects) {
   EXPECT_FALSE(child->ScreenPointToLocalPoint({400, 400}, local));
 }
 
+TEST_F(CanvasTest, AWorldSpaceCanvasPlacesItsWidgetsInTheWorldAndTakesNoPointers) {
+  _canvas->RenderMode = CanvasRenderMode::WorldSpace;
+  _canvas->ScaleFactor = 100;  // 100 canvas units to the metre
+  _root->SizeDelta = {200, 100};
+  _canvasObject->GetTransform().SetLocalPosition({5, 2, 0});
+  RectTransform* marker = Widget(_canvasObject, "Marker", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {20, 20});
+  marker->GetGameObject().AddComponent<CanvasImage>();
+  Vector3 world = marker->LocalPointToWorldPoint({0, 0});
+  EXPECT_NEAR(world.x, 5 + 0.9f, 1e-4);  // the root's right edge is 1 m right of its centre
+  EXPECT_NEAR(world.y, 2 + 0.4f, 1e-4);
+  EXPECT_EQ(HitAt(Canvas::ScreenSize() * 0.5f), nullptr);
+}
+
 TEST_F(CanvasTest, TheHitTesterTakesTheTopmostRaycastTargetInDrawOrder) {
   CanvasImage* below = Box(_canvasObject, "Below", {0, 0});
   CanvasImage* above = Box(_canvasObject, "Above", {20, 0});  // drawn later: on top
