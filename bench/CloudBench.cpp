@@ -56,8 +56,8 @@ struct Fixture {
   std::unique_ptr<CloudModule> Module;
   std::vector<std::string> Tokens;
 
-  explicit Fixture(int players) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "planetbot-cloudbench-XXXXXX").string();
+  explicit Fixture(int players, std::filesystem::path base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "planetbot-cloudbench-XXXXXX").string();
     Dir = mkdtemp(pattern.data());
     Module = std::make_unique<CloudModule>(CloudModule::Options{Dir / "cloud.db", "planetbot", 1});
     for (int i = 0; i < players; ++i)
@@ -78,9 +78,9 @@ void Report(benchmark::State& state, std::vector<double>& latencies) {
   state.counters["p99_ms"] = latencies[index];
 }
 
-void Embedded(benchmark::State& state) {
+void RunEmbedded(benchmark::State& state, const std::filesystem::path& base) {
   pb::Log::SetConsoleLevel(pb::LogLevel::Error);
-  Fixture fixture(static_cast<int>(state.range(0)));
+  Fixture fixture(static_cast<int>(state.range(0)), base);
   nlohmann::json commands = TenCommands();
   std::vector<double> latencies;
   size_t next = 0;
@@ -94,6 +94,20 @@ void Embedded(benchmark::State& state) {
     if (answer.Status != 200) state.SkipWithError("a batch failed");
   }
   Report(state, latencies);
+}
+
+void Embedded(benchmark::State& state) {
+  RunEmbedded(state, std::filesystem::temp_directory_path());
+}
+
+// The same on a memory file system, where a flush costs nothing: the module's own cost,
+// apart from the disk's.
+void EmbeddedInMemoryFs(benchmark::State& state) {
+  if (!std::filesystem::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  RunEmbedded(state, "/dev/shm");
 }
 
 void OverHttp(benchmark::State& state) {
@@ -123,6 +137,7 @@ void OverHttp(benchmark::State& state) {
 }
 
 BENCHMARK(Embedded)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(EmbeddedInMemoryFs)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(OverHttp)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
