@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,10 +147,10 @@ TEST_F(AudioHubTest, EveryOperationPlaysItsOwnLeaf) {
   struct Op {
     const char* Name;
     const char* Member;
-    void (AudioFeedbackEvents::*Fn)();
+    std::function<void(AudioFeedbackEvents&)> Fn;
   };
   std::vector<Op> ops = {
-#define PLANETBOT_AUDIO_ROW(O, M) {#O, #M, &AudioFeedbackEvents::O},
+#define PLANETBOT_AUDIO_ROW(O, M) {#O, #M, [](AudioFeedbackEvents& h) { h.O(); }},
       PLANETBOT_AUDIO_FEEDBACK_EVENTS(PLANETBOT_AUDIO_ROW)
 #undef PLANETBOT_AUDIO_ROW
   };
@@ -161,7 +162,7 @@ TEST_F(AudioHubTest, EveryOperationPlaysItsOwnLeaf) {
   Build(leaves, fields);
   for (auto& op : ops) {
     pb::AudioSystem::Current().ClearPlayed();
-    (hub->*op.Fn)();
+    op.Fn(*hub);
     EXPECT_EQ(Played(), 1u) << op.Name;
     // Each leaf has its own (unset) cooldown, so a second operation is never held back.
   }

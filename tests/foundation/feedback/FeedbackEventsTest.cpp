@@ -32,12 +32,12 @@ PB_REGISTER_COMPONENT(TestHitFlash);
 struct Operation {
   std::string Name;
   std::string Member;
-  void (FeedbackEvents::*Play)();
+  std::function<void(FeedbackEvents&)> Play;
 };
 
 std::vector<Operation> TableOperations() {
   return {
-#define PLANETBOT_FEEDBACK_ROW(Op, Member) {"Play_" #Op, #Member, &FeedbackEvents::Play_##Op},
+#define PLANETBOT_FEEDBACK_ROW(Op, Member) {"Play_" #Op, #Member, [](FeedbackEvents& h) { h.Play_##Op(); }},
       PLANETBOT_FEEDBACK_EVENTS(PLANETBOT_FEEDBACK_ROW)
 #undef PLANETBOT_FEEDBACK_ROW
   };
@@ -91,7 +91,7 @@ TEST_F(FeedbackEventsTest, EveryOperationPlaysItsOwnPlayerOnce) {
   for (auto& op : ops) members.push_back(op.Member);
   Build(members);
   for (size_t i = 0; i < ops.size(); ++i) {
-    (hub->*ops[i].Play)();
+    ops[i].Play(*hub);
     for (size_t k = 0; k < ops.size(); k += 1)
       if (Plays(ops[k].Member) != (k <= i ? 1 : 0)) {
         ADD_FAILURE() << ops[i].Name << " left " << ops[k].Member << " at " << Plays(ops[k].Member);
