@@ -13,8 +13,12 @@ std::shared_ptr<AdMediation>& Slot() {
 }  // namespace
 
 AdMediation& AdMediation::Default() {
+  return *DefaultPointer();
+}
+
+std::shared_ptr<AdMediation> AdMediation::DefaultPointer() {
   if (!Slot()) Slot() = std::make_shared<AdMediation>();
-  return *Slot();
+  return Slot();
 }
 
 void AdMediation::SetDefault(std::shared_ptr<AdMediation> mediation) {

@@ -21,6 +21,8 @@ class AdMediation {
  public:
   /// The process's service (replaceable for tests).
   static AdMediation& Default();
+  /// The process's service as a shared pointer, for holders that must keep it alive.
+  static std::shared_ptr<AdMediation> DefaultPointer();
   static void SetDefault(std::shared_ptr<AdMediation> mediation);
 
   // ---- stand-in settings ----

@@ -1,0 +1,33 @@
+#include "backend/ads/AppTrackingTransparencyPrompt.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Task.h"
+#include "platform/services/SocialService.h"
+#include "platform/services/TrackingPrompt.h"
+
+namespace planetbot {
+
+PB_REGISTER_COMPONENT(AppTrackingTransparencyPrompt);
+
+void AppTrackingTransparencyPrompt::Awake() {
+  pb::SocialService& social = pb::SocialService::Default();
+  if (!social.IsInitialized()) social.Initialize();
+}
+
+void AppTrackingTransparencyPrompt::Start() {
+  if (pb::TrackingPrompt::Default().HasPrompt())
+    StartCoroutine(Ask());
+  else
+    InvokeStatusUpdate(true);
+}
+
+pb::StepList AppTrackingTransparencyPrompt::Ask() {
+  bool authorized = co_await pb::TrackingPrompt::Default().RequestAuthorization();
+  InvokeStatusUpdate(authorized);
+}
+
+void AppTrackingTransparencyPrompt::InvokeStatusUpdate(bool authorized) {
+  OnStatusUpdated.Invoke(AdServiceStatus{authorized});
+}
+
+}  // namespace planetbot
