@@ -1,9 +1,11 @@
 #include "level/Gameplay.h"
 
 #include "backend/analytics/PlayerAnalytics.h"
+#include "backend/run/PlayerLoadout.h"
+#include "backend/run/PlayerLoot.h"
+#include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/time/SceneName.h"
 #include "level/LevelLoader.h"
-#include "level/LevelRun.h"
 #include "level/RespawnPoint.h"
 #include "level/Section.h"
 #include "level/Valve.h"
@@ -91,7 +93,7 @@ void Gameplay::OnLevelLoaded() {
 void Gameplay::Play() {
   if (_playing || _won || _lost) return;
   _playing = true;
-  int level = LevelRun::Level();
+  int level = PlayerLoadout::Instance().Level;
   pb::Log::Info("Level " + std::to_string(level) + " play started.");
   if (auto* loader = LevelLoader::Instance()) {
     int n = 1;
@@ -113,9 +115,10 @@ void Gameplay::OnIntroFinished() {
 }
 
 void Gameplay::Ready() {
+  if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Intro_Ready();
   ActivateSections();
   OpenValves();
-  pb::Log::Info("Level " + std::to_string(LevelRun::Level()) + " ready.");
+  pb::Log::Info("Level " + std::to_string(PlayerLoadout::Instance().Level) + " ready.");
   OnReady.Invoke();
   OnGameReady.Raise();
 }
@@ -148,7 +151,7 @@ void Gameplay::OnValvePassed(Valve& /*valve*/) {
   OpenValves();
   if (_firstValvePassed) return;
   _firstValvePassed = true;
-  int level = LevelRun::Level();
+  int level = PlayerLoadout::Instance().Level;
   if (level > 0 && !_workbenchUsed) PlayerAnalytics::Instance().WorkbenchPassed(level);
 }
 
@@ -161,7 +164,7 @@ void Gameplay::OnWorkbenchUsed() {
 }
 
 void Gameplay::OnEnemyDestroyed() {
-  LevelRun::KillEnemy();
+  PlayerLoot::Instance().KillEnemy();
 }
 
 void Gameplay::Update() {
@@ -220,7 +223,7 @@ void Gameplay::UpdateArena(Section& section) {
 void Gameplay::Win() {
   _playing = false;
   _won = true;
-  int level = LevelRun::Level();
+  int level = PlayerLoadout::Instance().Level;
   pb::Log::Info("Level " + std::to_string(level) + " won.");
   OnGameOver.Raise();
   OnOver.Invoke();
@@ -233,7 +236,7 @@ void Gameplay::OnPlayerDead(Player& player) {
   // and a second death report must not start a second lose sequence.
   if (_won || _lost) return;
   _lost = true;
-  int level = LevelRun::Level();
+  int level = PlayerLoadout::Instance().Level;
   pb::Log::Info("Level " + std::to_string(level) + " lost.");
   StartCoroutine(LoseSequence(player.LastDamageSource() != PlayerDamageSource::Obstacle));
   OnGameOver.Raise();
@@ -258,7 +261,7 @@ bool Gameplay::Respawn() {
   // respawn, not a new one (it would move the robot twice and count twice).
   if (_respawning) return true;
   StartCoroutine(RespawnSequence());
-  PlayerAnalytics::Instance().Respawn(LevelRun::Level());
+  PlayerAnalytics::Instance().Respawn(PlayerLoadout::Instance().Level);
   return true;
 }
 

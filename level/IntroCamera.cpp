@@ -1,6 +1,6 @@
 #include "level/IntroCamera.h"
 
-#include "level/LevelRun.h"
+#include "backend/run/PlayerLoadout.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/VirtualCamera.h"
@@ -20,7 +20,7 @@ void IntroCamera::Awake() {
 
 void IntroCamera::Start() {
   // The tutorial level has no intro: the camera keeps its scene priority.
-  if (LevelRun::Level() > 0)
+  if (PlayerLoadout::Instance().Level > 0)
     if (auto* camera = _virtualCamera.Get()) camera->SetPriority(IntroPriority);
 }
 

@@ -1,16 +1,18 @@
 #include "level/LevelLoader.h"
 
 #include "backend/campaign/StoryConfig.h"
+#include "backend/run/PlayerLoadout.h"
 #include "level/FixedLayout.h"
 #include "level/LevelNavigation.h"
-#include "level/LevelRun.h"
 #include "level/Section.h"
 #include "level/StaticBatch.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshSettings.h"
 
 namespace planetbot {
 
@@ -23,7 +25,9 @@ constexpr int FramesToReport = 3;
 }  // namespace
 
 void LevelLoader::Describe(pb::Fields<LevelLoader>& f) {
-  f.Field("Story", &LevelLoader::_story).Field("OnLevelLoaded", &LevelLoader::OnLevelLoaded);
+  f.Field("Story", &LevelLoader::_story)
+      .Field("NavMeshSettings", &LevelLoader::_navMeshSettings)
+      .Field("OnLevelLoaded", &LevelLoader::OnLevelLoaded);
 }
 
 void LevelLoader::Awake() {
@@ -43,7 +47,7 @@ void LevelLoader::OnDestroy() {
 }
 
 void LevelLoader::Start() {
-  _playerLevel = LevelRun::Level();
+  _playerLevel = PlayerLoadout::Instance().Level;
   if (!_story) {
     Fail("The level loader has no story; the level is not assembled.");
     return;
@@ -87,7 +91,7 @@ void LevelLoader::LoadNext() {
   }
   _loadingOperation.reset();
   _loadingScene.clear();
-  std::string navigation = LevelNavigation::Build(GetGameObject());
+  std::string navigation = LevelNavigation::Build(_navMeshSettings.get());
   _assembled = true;
   pb::Log::Info("Level " + std::to_string(_playerLevel) + " loaded: " + std::to_string(_sections.size()) +
                 " sections; " + navigation + ".");

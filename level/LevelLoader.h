@@ -13,7 +13,8 @@
 
 namespace pb {
 class AsyncOperation;
-}
+struct NavMeshSettings;
+}  // namespace pb
 
 namespace planetbot {
 
@@ -71,6 +72,9 @@ class LevelLoader : public pb::Component {
   static inline pb::Handle<LevelLoader> _instance;
 
   std::shared_ptr<const StoryConfig> _story;
+  /// How the level's navigation mesh is built (which layers are walked on); none: the
+  /// platform's content defaults.
+  std::shared_ptr<const pb::NavMeshSettings> _navMeshSettings;
   int _playerLevel = -1;
   pb::Handle<Section> _prevSection;
   std::vector<pb::Handle<Section>> _sections;

@@ -3,16 +3,17 @@
 #include <string>
 
 namespace pb {
-class GameObject;
+struct NavMeshSettings;
 }
 
 namespace planetbot {
 
-/// Builds the level's navigation mesh over the assembled sections, with the surface settings
-/// of the level loader's object, and says what it built (for the log).
+/// Builds the level's navigation mesh over the assembled sections and says what it built,
+/// for the log.
 class LevelNavigation {
  public:
-  static std::string Build(pb::GameObject& loaderObject);
+  /// `settings` null: the platform's content defaults.
+  static std::string Build(const pb::NavMeshSettings* settings);
 };
 
 }  // namespace planetbot

@@ -1,9 +1,11 @@
 #include "level/MoveStick.h"
 
+#include "hud/JoystickUI.h"
+
 namespace planetbot {
 
 namespace {
-pb::Vector3& Stick() {
+pb::Vector3& Fed() {
   static pb::Vector3 motion{0, 0, 0};
   return motion;
 }
@@ -11,16 +13,17 @@ constexpr float MinMoveMagnitude = 0.001f;
 }  // namespace
 
 pb::Vector3 MoveStick::Motion() {
-  return Stick();
+  if (auto* joystick = JoystickUI::Instance()) return joystick->Motion();
+  return Fed();
 }
 
 bool MoveStick::Moving() {
-  return pb::Vec3::Magnitude(Stick()) > MinMoveMagnitude;
+  if (auto* joystick = JoystickUI::Instance()) return joystick->Moving();
+  return pb::Vec3::Magnitude(Fed()) > MinMoveMagnitude;
 }
 
 void MoveStick::Set(const pb::Vector3& direction) {
-  pb::Vector3 flat{direction.x, 0, direction.z};
-  Stick() = pb::Vec3::Normalized(flat);
+  Fed() = pb::Vec3::Normalized(pb::Vector3(direction.x, 0, direction.z));
 }
 
 }  // namespace planetbot

@@ -12,17 +12,21 @@ namespace planetbot {
 
 PB_REGISTER_COMPONENT(Player);
 
+int Player::HP() const {
+  return Stats ? Stats->GetPlayerHp() : static_cast<int>(MaxHealth);
+}
+
 void Player::Awake() {
-  _health = MaxHealth;
+  _health = static_cast<float>(HP());
 }
 
 void Player::Start() {
-  _health = MaxHealth;
+  _health = static_cast<float>(HP());
   OnPlayerSpawned.Raise(*this);
 }
 
 bool Player::FullHealth() const {
-  return pb::Mathf::Approximately(_health, MaxHealth);
+  return pb::Mathf::Approximately(_health, static_cast<float>(HP()));
 }
 
 void Player::TakeDamage(float damage, PlayerDamageSource source) {
@@ -35,7 +39,7 @@ void Player::TakeDamage(float damage, PlayerDamageSource source) {
 
 void Player::ObstacleKill(bool /*fall*/) {
   if (Dead()) return;
-  float cost = RespawnDamagePercent * MaxHealth;
+  float cost = Stats ? Stats->GetResapwnDamage() : RespawnDamagePercent * static_cast<float>(HP());
   auto* gameplay = Gameplay::Instance();
   if (_health - cost > 0 && gameplay && gameplay->Respawn()) {
     TakeDamage(cost, PlayerDamageSource::Obstacle);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Component.h"
+#include "platform/core/Content.h"
 #include "platform/core/Event.h"
 #include "platform/core/Reflection.h"
 #include "player/PlayerDamageSource.h"
+#include "player/PlayerStats.h"
 
 namespace planetbot {
 
@@ -15,14 +19,18 @@ namespace planetbot {
 /// file and keeps these names.
 class Player : public pb::Component {
  public:
+  /// The robot's tuning record; its hit points come from the run loadout. Without one the
+  /// robot has `MaxHealth` and pays `RespawnDamagePercent` of it per obstacle respawn.
+  std::shared_ptr<const PlayerStats> Stats;
   float MaxHealth = 400;              ///< hit points, > 0
-  float RespawnDamagePercent = 0.2f;  ///< fraction of MaxHealth an obstacle respawn costs, 0..1
+  float RespawnDamagePercent = 0.2f;  ///< fraction of the maximum, 0..1
 
   static inline pb::Event<Player&> OnPlayerSpawned;
   static inline pb::Event<Player&> OnPlayerDead;
 
   float Health() const { return _health; }
-  int HP() const { return static_cast<int>(MaxHealth); }
+  /// The maximum hit points.
+  int HP() const;
   bool FullHealth() const;
   bool Dead() const { return _health <= 0; }
   PlayerDamageSource LastDamageSource() const { return _lastDamageSource; }
@@ -34,7 +42,9 @@ class Player : public pb::Component {
   void OnFall() { ObstacleKill(true); }
 
   static void Describe(pb::Fields<Player>& f) {
-    f.Field("MaxHealth", &Player::MaxHealth).Field("RespawnDamagePercent", &Player::RespawnDamagePercent);
+    f.Field("Stats", &Player::Stats)
+        .Field("MaxHealth", &Player::MaxHealth)
+        .Field("RespawnDamagePercent", &Player::RespawnDamagePercent);
     f.Method("OnFall", &Player::OnFall);
   }
 

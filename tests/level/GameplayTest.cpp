@@ -228,7 +228,7 @@ TEST_F(GameplayTest, AnObstacleWithARespawnPointCostsAFifthOfTheHealth) {
       *SectionAt(0)->GetGameObject().Find("Respawn")->GetComponent<planetbot::RespawnPoint>());
   auto& robot = *gameplay->PlayerObject()->GetComponent<Player>();
   robot.ObstacleKill(true);
-  EXPECT_FLOAT_EQ(robot.Health(), 0.8f * robot.MaxHealth);
+  EXPECT_FLOAT_EQ(robot.Health(), 0.8f * static_cast<float>(robot.HP()));
   EXPECT_FALSE(robot.Dead());
   EXPECT_EQ(Count("OnRespawnStart"), 1);
 }

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "backend/run/PlayerLoadout.h"
+#include "backend/run/PlayerLoot.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
-#include "level/LevelRun.h"
 #include "level/MoveStick.h"
 #include "level/Section.h"
 #include "platform/core/Content.h"
@@ -32,7 +33,7 @@ class LevelTest : public ::testing::Test {
     pb::Assets::ClearCache();
     pb::SceneReader::ClearTemplateCache();
     planetbot::MoveStick::Release();
-    planetbot::LevelRun::Start(0);
+    StartRun(0);
     engine = std::make_unique<pb::Engine>();
     scene = engine->Scenes().CreateScene("Test");
     engine->Scenes().SetActiveScene(scene);
@@ -46,6 +47,13 @@ class LevelTest : public ::testing::Test {
     pb::SceneReader::ClearTemplateCache();
   }
 
+  /// A run of `level` with a robot of 400 hit points, as the menu would start it.
+  static void StartRun(int level) {
+    planetbot::PlayerLoadout::Instance().SetLoadout(level, 0, 0, 0, 400, 20, {}, false, false, false, false,
+                                                    0);
+    planetbot::PlayerLoot::Instance().StartLevel(level, false, false);
+  }
+
   /// Builds {"objects": [...]} into the test scene; expects it to read cleanly.
   void Build(const pb::Json& objects) {
     auto problems = pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", objects}}, "test", *scene);
@@ -55,7 +63,7 @@ class LevelTest : public ::testing::Test {
   /// A level loader (story of this content) wired to a level controller with the test robot.
   void BuildLevel(int playerLevel, const std::string& story = "Config/Story",
                   const std::string& robot = "Prefabs/TestRobot") {
-    planetbot::LevelRun::Start(playerLevel);
+    StartRun(playerLevel);
     Build(pb::Json::parse(R"([
       { "id": "loader", "name": "LevelLoader", "components": [ { "type": "LevelLoader", "fields": {
           "Story": ")" + story +

@@ -96,7 +96,7 @@ TEST_F(PlayerTrackerTest, ADeadRobotIsNoLongerFollowed) {
 class StoryCameraTest : public LevelTest {
  protected:
   void Make(int level) {
-    planetbot::LevelRun::Start(level);
+    StartRun(level);
     Build(pb::Json::parse(R"([
       { "name": "Intro", "components": [ { "type": "VirtualCamera", "fields": { "Priority": 5 } }, { "type": "IntroCamera" } ] },
       { "name": "Outro", "components": [ { "type": "VirtualCamera", "fields": { "Priority": 1 } }, { "type": "OutroCamera" } ] } ])"));

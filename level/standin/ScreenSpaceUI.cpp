@@ -1,0 +1,31 @@
+#include "level/standin/ScreenSpaceUI.h"
+
+#include "hud/JoystickUI.h"
+#include "level/Gameplay.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace planetbot {
+
+PB_REGISTER_COMPONENT(ScreenSpaceUI);
+
+void ScreenSpaceUI::OnSplashHidden() {
+  if (auto* gameplay = Gameplay::Instance()) gameplay->Play();
+}
+
+void ScreenSpaceUI::OnGameReady() {
+  if (auto* joystick = JoystickUI::Instance()) joystick->Show();
+}
+
+void ScreenSpaceUI::OnGameOver() {
+  if (auto* joystick = JoystickUI::Instance()) joystick->Hide();
+}
+
+void ScreenSpaceUI::OnRespawnStart() {
+  OnGameOver();
+}
+
+void ScreenSpaceUI::OnRespawnFinish() {
+  OnGameReady();
+}
+
+}  // namespace planetbot
