@@ -7,15 +7,15 @@ namespace pb {
 ScrollView::ScrollView() {
   AddClass("scroll-view");
   _viewport = std::make_shared<VisualElement>();
-  _viewport->SetName("content-viewport");
+  _viewport->SetName(ViewportName);
   _viewport->AddClass("scroll-view__viewport");
   _viewport->SetStyle(StyleProperty::FlexGrow, 1.0f);
   SetClipsChildrenOf(*_viewport, true);
   _content = std::make_shared<VisualElement>();
-  _content->SetName("content-container");
+  _content->SetName(ContentContainerName);
   _content->AddClass("scroll-view__content");
   _scroller = std::make_shared<Scroller>();
-  _scroller->SetName("vertical-scroller");
+  _scroller->SetName(VerticalScrollerName);
   _scroller->SetStyle(StyleProperty::Position, static_cast<int>(PositionStyle::Absolute));
   AddPartTo(*_viewport, _content);
   AddPart(_viewport);

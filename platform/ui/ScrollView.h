@@ -12,6 +12,10 @@ namespace pb {
 /// A drag over the view scrolls it.
 class ScrollView : public VisualElement {
  public:
+  static constexpr const char* ViewportName = "content-viewport";
+  static constexpr const char* ContentContainerName = "content-container";
+  static constexpr const char* VerticalScrollerName = "vertical-scroller";
+
   ScrollView();
   const char* KindName() const override { return "ScrollView"; }
 

@@ -7,10 +7,10 @@ namespace pb {
 Slider::Slider() {
   AddClass("slider");
   _dragContainer = std::make_shared<VisualElement>();
-  _dragContainer->SetName("drag-container");
+  _dragContainer->SetName(DragContainerName);
   _dragContainer->AddClass("slider__drag-container");
   _dragger = std::make_shared<VisualElement>();
-  _dragger->SetName("dragger");
+  _dragger->SetName(DraggerName);
   _dragger->AddClass("slider__dragger");
   // The handle is placed by the slider, not by the flow of its track.
   _dragger->SetStyle(StyleProperty::Position, static_cast<int>(PositionStyle::Absolute));

@@ -11,6 +11,9 @@ namespace pb {
 /// A press on the slider sets the value from the pointer's position and a drag moves it.
 class Slider : public VisualElement {
  public:
+  static constexpr const char* DragContainerName = "drag-container";
+  static constexpr const char* DraggerName = "dragger";
+
   Slider();
   const char* KindName() const override { return "Slider"; }
 
