@@ -167,6 +167,16 @@ TEST_F(AttackPanelsTest, TheJetpackPanelSlidesInOnceAndRaisesOnlyWhileShown) {
   EXPECT_TRUE(_raised.empty());
 }
 
+TEST_F(AttackPanelsTest, AJetpackPanelHiddenMidSlideDoesNotTurnTheHintOnLater) {
+  Start();
+  _obstacleUI->Show();
+  Step(0.1f);
+  _obstacleUI->Hide();
+  Step(1);
+  EXPECT_FALSE(_jetpack->AnimateTutorial);
+  EXPECT_NEAR(JetpackX(), -130, 1e-3);
+}
+
 TEST_F(AttackPanelsTest, APressStartedBeforeTheJetpackPanelHidesEndsInAFailShake) {
   Start();
   _obstacleUI->Show();
