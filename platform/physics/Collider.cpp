@@ -23,8 +23,7 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::GetAttachedRigidbody() const {
   for (const GameObject* o = &GetGameObject(); o; o = o->GetParent())
-    for (auto* body : o->GetComponents<Rigidbody>())
-      if (body->_registered) return body;
+    if (auto* body = o->GetComponent<Rigidbody>(); body && body->_registered) return body;
   return nullptr;
 }
 

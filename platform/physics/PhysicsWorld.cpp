@@ -289,15 +289,20 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
   e.Trigger = c.IsTrigger && !controller;
   e.Attached = controller ? nullptr : c.GetAttachedRigidbody();
   e.Moving = e.Attached || controller;
-  e.Body = (e.Attached && &e.Attached->GetGameObject() == &go && e.Attached->PrimaryCollider() == &c)
-               ? e.Attached
-               : nullptr;
+  e.Body = (e.Attached && e.Attached->PrimaryCollider() == &c) ? e.Attached : nullptr;
 
   auto shape = c.CreateShape(e.Scale);
   auto compound = std::make_unique<btCompoundShape>(false, 1);
-  compound->addChildShape(btTransform(btQuaternion::getIdentity(), detail::ToBullet(c.Center * e.Scale)),
-                          shape.get());
+  btTransform local(btQuaternion::getIdentity(), detail::ToBullet(c.Center * e.Scale));
   btTransform pose = detail::ToBullet(t.GetPosition(), t.GetRotation());
+  if (e.Body && &e.Body->GetGameObject() != &go) {
+    // The body moves the object it sits on; a shape from a child is placed relative to it.
+    Transform& bt = e.Body->GetTransform();
+    btTransform bodyPose = detail::ToBullet(bt.GetPosition(), bt.GetRotation());
+    local = bodyPose.inverse() * pose * local;
+    pose = bodyPose;
+  }
+  compound->addChildShape(local, shape.get());
 
   std::unique_ptr<btCollisionObject> object;
   if (e.Body) {
@@ -360,13 +365,15 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
 // ---- transforms ----
 
 void PhysicsWorld::SyncEntry(ColliderEntry& e, bool force) {
-  Transform& t = e.Owner->GetTransform();
-  uint64_t version = t.WorldVersion();
+  Transform& own = e.Owner->GetTransform();
+  uint64_t version = own.WorldVersion();
   if (!force && version == e.Version) return;
-  if (t.GetLossyScale() != e.Scale) {
+  // A new scale, or a new parent that brings or takes away a rigid body, needs a new object.
+  if (own.GetLossyScale() != e.Scale || (!e.Controller && e.Owner->GetAttachedRigidbody() != e.Attached)) {
     Rebuild(e);
     return;
   }
+  Transform& t = e.Body ? e.Body->GetTransform() : own;
   btTransform pose = detail::ToBullet(t.GetPosition(), t.GetRotation());
   btCollisionObject* o = e.Object.get();
   o->setWorldTransform(pose);
@@ -409,7 +416,8 @@ void PhysicsWorld::WriteBack() {
     const btTransform& pose = rb->getWorldTransform();
     Transform& t = b->GetTransform();
     t.SetPositionAndRotation(detail::FromBullet(pose.getOrigin()), detail::FromBullet(pose.getRotation()));
-    b->PrimaryCollider()->_entry->Version = t.WorldVersion();
+    Collider* primary = b->PrimaryCollider();
+    primary->_entry->Version = primary->GetTransform().WorldVersion();
   }
 }
 

@@ -29,12 +29,17 @@ btRigidBody* Rigidbody::Body() const {
 }
 
 Collider* Rigidbody::PrimaryCollider() const {
-  for (auto* c : GetGameObject().GetComponents<Collider>()) {
-    if (!c->_entry) continue;
-    if (dynamic_cast<CharacterController*>(c) || dynamic_cast<MeshCollider*>(c)) continue;
-    return c;
-  }
-  return nullptr;
+  // Its own object's first collider, else the first one among the children it carries.
+  Collider* found = nullptr;
+  auto usable = [this](Collider* c) {
+    return c->_entry && !dynamic_cast<CharacterController*>(c) && !dynamic_cast<MeshCollider*>(c) &&
+           c->GetAttachedRigidbody() == this;
+  };
+  for (auto* c : GetGameObject().GetComponents<Collider>())
+    if (usable(c)) return c;
+  for (auto* c : GetGameObject().GetComponentsInChildren<Collider>(true))
+    if (!found && usable(c)) found = c;
+  return found;
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {

@@ -13,9 +13,10 @@ namespace pb {
 
 class Collider;
 
-/// Makes the first collider on its object a Bullet body: dynamic (moved by forces and
-/// gravity) or kinematic (moved by the game, pushing dynamic bodies). Other colliders on the
-/// object and its children follow the object and count as attached to this body. Forces and
+/// Makes the first collider on its object (or, when it has none, on its children) a Bullet
+/// body: dynamic (moved by forces and gravity) or kinematic (moved by the game, pushing
+/// dynamic bodies). Other colliders on the object and its children follow the object and
+/// count as attached to this body. Forces and
 /// kinematic moves take effect at the next fixed step; velocities read what the last step left.
 class Rigidbody : public Component {
  public:

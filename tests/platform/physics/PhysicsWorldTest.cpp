@@ -263,3 +263,24 @@ TEST(PhysicsSettingsTest, ContentSettingsApplyAndAnUnknownLayerIsReportedAndSkip
 }
 
 }  // namespace
+
+namespace {
+
+struct ChildShapeTest : pbtest::PhysicsFixture {};
+
+TEST_F(ChildShapeTest, ABodyTakesItsShapeFromAChildAndMovesItsOwnObject) {
+  Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* root = engine.CreateGameObject("Crate");
+  root->GetTransform().SetPosition({0, 3, 0});
+  auto* body = root->AddComponent<Rigidbody>();
+  auto* shell = Box("Shell", {0, 3.5f, 0}, {1, 1, 1});  // half a metre above the root
+  Steps(1);                                             // a plain static box so far
+  shell->SetParent(root);
+  body->WakeUp();
+  Steps(200);
+  EXPECT_NEAR(shell->GetTransform().GetPosition().y, 0.5f, 0.05f);
+  EXPECT_NEAR(root->GetTransform().GetPosition().y, 0.0f, 0.05f);
+  EXPECT_EQ(body->PrimaryCollider(), shell->GetComponent<BoxCollider>());
+}
+
+}  // namespace
