@@ -17,14 +17,20 @@ namespace {
 constexpr pb::Seconds OneMinute{60.0};
 }  // namespace
 
+const MobileNotificationsConfig& MobileNotificationsManager::Config() const {
+  // Content that clears the asset leaves the code's texts in force.
+  static const MobileNotificationsConfig defaults;
+  return _config ? *_config : defaults;
+}
+
 void MobileNotificationsManager::Start() {
   int64_t level = 0;
   if (!PlayerStateManager::Instance().FindPlayerLevel(level) ||
-      level < _config->MinPlayerLevelToAskForConsent)
+      level < Config().MinPlayerLevelToAskForConsent)
     return;
   // A uniform shuffle: each entry sorted by a fresh random key.
   std::vector<std::pair<float, int>> keyed;
-  for (int i = 0; i < static_cast<int>(_config->Notifications.size()); ++i)
+  for (int i = 0; i < static_cast<int>(Config().Notifications.size()); ++i)
     keyed.push_back({pb::Random::Value(), i});
   std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
   _indices.clear();
@@ -82,9 +88,9 @@ void MobileNotificationsManager::Post(int id, const NotificationContent& content
 
 void MobileNotificationsManager::ScheduleNotification(int id, int index, int hours,
                                                       const std::string& channelId) {
-  if (index < 0 || index >= static_cast<int>(_config->Notifications.size()))
+  if (index < 0 || index >= static_cast<int>(Config().Notifications.size()))
     throw pb::ArgumentError("There is no come-back notification " + std::to_string(index) + ".");
-  Post(id, _config->Notifications[static_cast<size_t>(index)], channelId, pb::Seconds(3600.0 * hours));
+  Post(id, Config().Notifications[static_cast<size_t>(index)], channelId, pb::Seconds(3600.0 * hours));
 }
 
 void MobileNotificationsManager::RemoveDeliveredNotification(int id) {
@@ -96,7 +102,7 @@ void MobileNotificationsManager::ScheduleDailyShopNotification() {
   if (!_consentGranted) return;
   pb::Seconds remaining{0};
   if (!PlayerStateManager::Instance().FindDailyShopRotationDate(remaining)) return;
-  Post(DailyShopId, _config->DailyShopNotification, FreeRewardsChannelId, OneMinute + remaining);
+  Post(DailyShopId, Config().DailyShopNotification, FreeRewardsChannelId, OneMinute + remaining);
 }
 
 void MobileNotificationsManager::OnClaimTask(std::string /*taskId*/) {
@@ -104,7 +110,7 @@ void MobileNotificationsManager::OnClaimTask(std::string /*taskId*/) {
   bool unlocked = false;
   pb::Seconds remaining{0};
   if (!PlayerStateManager::Instance().FindTasks(unlocked, remaining) || !unlocked) return;
-  Post(TasksId, _config->TasksNotification, FreeRewardsChannelId, OneMinute + remaining);
+  Post(TasksId, Config().TasksNotification, FreeRewardsChannelId, OneMinute + remaining);
 }
 
 }  // namespace planetbot

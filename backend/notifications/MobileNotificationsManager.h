@@ -33,6 +33,8 @@ class MobileNotificationsManager : public pb::Component {
   void RemoveDeliveredNotification(int id);
 
   bool ConsentGranted() const { return _consentGranted; }
+  /// Replaces the texts and level (content sets them through `_config`).
+  void SetConfig(std::shared_ptr<const MobileNotificationsConfig> config) { _config = std::move(config); }
   const std::vector<int>& Indices() const { return _indices; }
 
   static void Describe(pb::Fields<MobileNotificationsManager>& f) {
@@ -43,16 +45,16 @@ class MobileNotificationsManager : public pb::Component {
         .Method("OnClaimTask", &MobileNotificationsManager::OnClaimTask);
   }
 
-  std::shared_ptr<const MobileNotificationsConfig> _config = std::make_shared<MobileNotificationsConfig>();
-
  protected:
   void Start() override;
 
  private:
+  const MobileNotificationsConfig& Config() const;
   pb::StepList AskForPermission();
   void ScheduleDailyShopNotification();
   void Post(int id, const NotificationContent& content, const std::string& channelId, pb::Seconds after);
 
+  std::shared_ptr<const MobileNotificationsConfig> _config = std::make_shared<MobileNotificationsConfig>();
   std::vector<int> _indices;
   bool _consentGranted = false;
 };

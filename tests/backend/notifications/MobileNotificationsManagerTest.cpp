@@ -158,11 +158,26 @@ TEST_F(MobileNotificationsTest, FewerComeBackTextsThanDaysPostsThoseThereAre) {
   auto config = std::make_shared<MobileNotificationsConfig>();
   config->Notifications.resize(1);
   auto* m = engine->CreateGameObject("Notifications")->AddComponent<MobileNotificationsManager>();
-  m->_config = config;
+  m->SetConfig(config);
   engine->StepFrames(3);
   EXPECT_TRUE(Find(10001));
   EXPECT_FALSE(Find(10002));
   EXPECT_THROW(m->ScheduleNotification(10002, 1, 48, "default_channel"), pb::ArgumentError);
+}
+
+TEST(MobileNotificationsConfigTest, TheAssetHoldsTheCodeDefaults) {
+  pb::Content::SetRoot(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content");
+  std::vector<std::string> problems;
+  auto config = pb::Assets::LoadCopy<MobileNotificationsConfig>("Config/MobileNotificationsConfig", &problems);
+  EXPECT_TRUE(problems.empty());
+  MobileNotificationsConfig defaults;
+  ASSERT_EQ(config.Notifications.size(), defaults.Notifications.size());
+  for (size_t i = 0; i < defaults.Notifications.size(); ++i) {
+    EXPECT_EQ(config.Notifications[i].Title, defaults.Notifications[i].Title);
+    EXPECT_EQ(config.Notifications[i].Body, defaults.Notifications[i].Body);
+  }
+  EXPECT_EQ(config.TasksNotification.Body, defaults.TasksNotification.Body);
+  EXPECT_EQ(config.MinPlayerLevelToAskForConsent, 2);
 }
 
 }  // namespace
