@@ -54,11 +54,13 @@ void UITemplate::Report(int line, const std::string& problem) const {
 std::shared_ptr<const UITemplate> UITemplate::Parse(std::string_view xml, const std::string& source) {
   pugi::xml_document doc;
   pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
+  std::vector<size_t> lineStarts{0};
+  for (size_t i = 0; i < xml.size(); ++i)
+    if (xml[i] == '\n') lineStarts.push_back(i + 1);
   auto lineAt = [&](ptrdiff_t offset) {
-    int line = 1;
-    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(xml.size()); ++i)
-      if (xml[static_cast<size_t>(i)] == '\n') ++line;
-    return line;
+    auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(),
+                               static_cast<size_t>(std::max<ptrdiff_t>(0, offset)));
+    return static_cast<int>(it - lineStarts.begin());
   };
   if (!result)
     throw ContentError("The UI document \"" + source + "\" is not well-formed XML (line " +
@@ -69,13 +71,23 @@ std::shared_ptr<const UITemplate> UITemplate::Parse(std::string_view xml, const 
 
   auto t = std::make_shared<UITemplate>();
   t->_source = source;
-  std::function<Node(pugi::xml_node)> read = [&](pugi::xml_node n) {
+  constexpr int MaxDepth = 200;
+  bool tooDeep = false;
+  std::function<Node(pugi::xml_node, int)> read = [&](pugi::xml_node n, int depth) {
     Node node;
     node.Kind = n.name();
     node.Line = lineAt(n.offset_debug());
     for (auto a : n.attributes()) node.Attributes.emplace_back(a.name(), a.value());
-    for (auto c : n.children())
-      if (c.type() == pugi::node_element) node.Children.push_back(read(c));
+    for (auto c : n.children()) {
+      if (c.type() != pugi::node_element) continue;
+      if (depth >= MaxDepth) {
+        if (!tooDeep)
+          t->Report(node.Line, "elements nest deeper than 200 levels; the deeper ones are left out");
+        tooDeep = true;
+        break;
+      }
+      node.Children.push_back(read(c, depth + 1));
+    }
     return node;
   };
   for (auto c : top.children()) {
@@ -94,7 +106,7 @@ std::shared_ptr<const UITemplate> UITemplate::Parse(std::string_view xml, const 
       else
         t->_templates[name] = src;
     } else {
-      t->_nodes.push_back(read(c));
+      t->_nodes.push_back(read(c, 1));
     }
   }
   return t;

@@ -62,6 +62,18 @@ TEST_F(UITest, BadContentIsReportedAndSkipped) {
   EXPECT_TRUE(loop.RootVisualElement().Q("outer"));
 }
 
+TEST_F(UITest, DocumentsNestedTooDeeplyAreCutWithAReport) {
+  std::string xml = "<Document>";
+  for (int i = 0; i < 300; ++i) xml += "<Element name=\"e" + std::to_string(i) + "\">";
+  for (int i = 0; i < 300; ++i) xml += "</Element>";
+  xml += "</Document>";
+  LogCapture log;
+  auto tree = UITemplate::Parse(xml, "deep")->Instantiate();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "deeper than 200 levels"));
+  EXPECT_TRUE(tree->Q("e199"));
+  EXPECT_FALSE(tree->Q("e200"));
+}
+
 TEST_F(UITest, LayoutGivesTheBoundsScreensRead) {
   auto& doc = Open("UI/Popup.xml");
   Frame();
