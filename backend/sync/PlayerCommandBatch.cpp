@@ -83,7 +83,8 @@ pb::StepList PlayerCommandBatch::BatchLoop() {
     const int sent = static_cast<int>(snapshot.size());
     pb::Log::Info("Processing " + std::to_string(sent) + " commands...");
     std::shared_ptr<PlayerDataDTO> profile;
-    co_await ProcessSteps(std::move(snapshot), profile);
+    pb::StepList batch = ProcessSteps(std::move(snapshot), profile);
+    co_await batch;
     if (profile) {
       Install(profile, sent);
     } else {
@@ -119,8 +120,12 @@ pb::StepList PlayerCommandBatch::ProcessSteps(std::vector<BatchCommandDTO> comma
   std::string error;
   try {
     bool ok = false;
-    co_await InitCloudServicesSteps(ok);
-    if (ok) co_await SignInSteps(ok);
+    pb::StepList start = InitCloudServicesSteps(ok);
+    co_await start;
+    if (ok) {
+      pb::StepList signIn = SignInSteps(ok);
+      co_await signIn;
+    }
     if (ok) {
       nlohmann::json arguments = nlohmann::json::object();
       arguments["commands"] = ProfileJson::EncodeCommands(commands);
@@ -188,13 +193,16 @@ pb::StepList PlayerCommandBatch::SignInSteps(bool& ok) {
   }
   if (!authentication->SessionTokenExists()) {
     GamesServiceAuthResult games;
-    co_await AuthenticateWithGamesServiceSteps(games);
+    pb::StepList login = AuthenticateWithGamesServiceSteps(games);
+    co_await login;
     if (games.Success) {
-      co_await SignInWithGamesServiceSteps(std::move(games.AuthCode), ok);
+      pb::StepList withCode = SignInWithGamesServiceSteps(std::move(games.AuthCode), ok);
+      co_await withCode;
       if (ok) co_return;
     }
   }
-  co_await SignInAnonymouslySteps(ok);
+  pb::StepList anonymous = SignInAnonymouslySteps(ok);
+  co_await anonymous;
 }
 
 pb::StepList PlayerCommandBatch::AuthenticateWithGamesServiceSteps(GamesServiceAuthResult& result) {
@@ -289,7 +297,8 @@ pb::Task<T> PlayerCommandBatch::RunAsTask(std::function<pb::StepList(T&)> steps)
     T result{};
     std::exception_ptr failure;
     try {
-      co_await s(result);
+      pb::StepList steps = s(result);
+      co_await steps;
     } catch (...) {
       failure = std::current_exception();
     }

@@ -13,7 +13,9 @@ namespace pb {
 namespace detail {
 template <class T, class R>
 StepList RelaySteps(Task<T> task, std::function<R(const Task<T>&)> finish, TaskSource<R> source) {
-  co_await WaitUntil([task] { return task.IsDone(); });
+  // A named awaiter: g++ 12 destroys lambda captures inside a temporary co_await operand twice.
+  WaitUntil completed([task] { return task.IsDone(); });
+  co_await completed;
   try {
     if constexpr (std::is_void_v<R>) {
       finish(task);

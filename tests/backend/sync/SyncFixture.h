@@ -30,6 +30,9 @@ class SyncTest : public ::testing::Test {
   static constexpr float Dt = 0.1f;
 
   void SetUp() override {
+    // The tests read the log through the capture; the console only needs what went wrong.
+    savedConsoleLevel = pb::Log::ConsoleLevel();
+    pb::Log::SetConsoleLevel(pb::LogLevel::Error);
     stack.Remove(stack.Count());
     services = std::make_shared<pb::ScriptedCloudServices>();
     auth = std::make_shared<pb::ScriptedPlayerAuthentication>();
@@ -58,6 +61,7 @@ class SyncTest : public ::testing::Test {
     pb::NetworkReachability::Set(nullptr);
     pb::Analytics::Set(nullptr);
     stack.Remove(stack.Count());
+    pb::Log::SetConsoleLevel(savedConsoleLevel);
   }
 
   /// Creates the synchroniser (and the retry component) and runs the first frame, in which the
@@ -136,6 +140,7 @@ class SyncTest : public ::testing::Test {
   pb::LogCapture log;
   int updates = 0;
   pb::Subscription updatesListener;
+  pb::LogLevel savedConsoleLevel = pb::LogLevel::Info;
 };
 
 }  // namespace planetbot::test
