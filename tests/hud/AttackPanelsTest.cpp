@@ -60,6 +60,32 @@ TEST_F(AttackPanelsTest, TheLeftActionIsGatedByInputStyleAndReload) {
   }
 }
 
+TEST_F(AttackPanelsTest, ThePanelsActionsLiveOnlyWhileThePanelIsEnabled) {
+  Start();
+  _attackUI->Show(0);
+  _attackUI->SetEnabled(false);
+  Input().SetKey("q", true);
+  Input().SetKey("q", false);
+  EXPECT_TRUE(_raised.empty());
+  _attackUI->SetEnabled(true);
+  Input().SetKey("q", true);
+  EXPECT_EQ(_raised.size(), 1u);
+}
+
+TEST_F(AttackPanelsTest, AButtonDisabledMidPressIsNotLeftStuckWhenEnabledAgain) {
+  Start();
+  _attackUI->Show(0);
+  Step(0.5f);
+  Input().PointerDown(0, CenterOf(*_missile));
+  _attackUI->SetMissileButtonStyle(AttackButtonStyle::Disabled);
+  Input().PointerUp(0, CenterOf(*_missile));
+  EXPECT_TRUE(_raised.empty());  // a disabled button writes nothing
+  _attackUI->SetMissileButtonStyle(AttackButtonStyle::Default);
+  Tap(CenterOf(*_missile), 1);
+  ASSERT_EQ(_raised.size(), 1u);
+  EXPECT_EQ(_raised[0], _missile);
+}
+
 TEST_F(AttackPanelsTest, StylesShowOnTheirButtonsByTheTable) {
   Start();
   struct Case {
