@@ -92,6 +92,7 @@ void ScriptedInputSource::Play(std::vector<InputScriptStep> steps) {
   _next = 0;
   _startTime = Engine::Current().UnscaledTimePrecise();
   _playing = true;
+  _started = true;
 }
 
 void ScriptedInputSource::Stop() {

@@ -27,7 +27,7 @@ class ScriptedInputSource : public Component {
   void Stop();
   bool Playing() const { return _playing; }
   /// Whether every step has been replayed.
-  bool Finished() const { return !_steps.empty() && _next >= _steps.size(); }
+  bool Finished() const { return _started && _next >= _steps.size(); }
 
   /// Reads a script file's JSON; raises `ContentError` naming `file` and the step on a problem.
   static std::vector<InputScriptStep> Parse(const Json& data, const std::string& file);
@@ -46,6 +46,7 @@ class ScriptedInputSource : public Component {
   size_t _next = 0;
   double _startTime = 0;
   bool _playing = false;
+  bool _started = false;  // a script has been given
 };
 
 }  // namespace pb

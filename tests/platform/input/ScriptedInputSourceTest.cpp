@@ -90,6 +90,8 @@ TEST_F(ScriptedInputSourceTest, AStepTheInputSystemRefusesIsSkippedAndTheRestSti
   early.At = -1;
   EXPECT_THROW(source->Play({early}), ArgumentError);
   EXPECT_TRUE(source->Finished());  // the refused script left the old one in place
+  source->Play({});
+  EXPECT_TRUE(source->Finished());  // nothing to replay is done at once
 }
 
 }  // namespace
