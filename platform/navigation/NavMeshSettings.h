@@ -13,7 +13,7 @@ struct NavMeshSettings {
   float AgentHeight = 2;     ///< metres, > 0: the headroom a walkable place needs
   float AgentClimb = 0.4f;   ///< metres, >= 0: the highest step walked up
   float AgentSlope = 45;     ///< degrees, 0..90: the steepest walkable ground
-  float CellSize = 0.2f;     ///< metres, > 0: the grid across the ground
+  float CellSize = 0.25f;    ///< metres, > 0: the grid across the ground
   float CellHeight = 0.05f;  ///< metres, > 0: the grid upwards; the mesh lies at most this above the ground
   /// Layers whose solid colliders are walked on or walked around.
   std::vector<std::string> Layers{"Ground"};
