@@ -22,7 +22,9 @@ void AppTrackingTransparencyPrompt::Start() {
 }
 
 pb::StepList AppTrackingTransparencyPrompt::Ask() {
-  bool authorized = co_await pb::TrackingPrompt::Default().RequestAuthorization();
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::Task<bool> answer = pb::TrackingPrompt::Default().RequestAuthorization();
+  bool authorized = co_await answer;
   InvokeStatusUpdate(authorized);
 }
 

@@ -18,7 +18,9 @@ void ConsentManagementPrompt::Start() {
 pb::StepList ConsentManagementPrompt::UpdateConsentInformation() {
   auto request = pb::ConsentRequest::ForThisBuild(AdSettings::Load().TestDeviceIds);
   pb::Task<void> update = pb::ConsentService::Default().RequestInfoUpdate(request);
-  co_await pb::WaitUntil([update] { return update.IsDone(); });
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::WaitUntil done([update] { return update.IsDone(); });
+  co_await done;
   if (update.IsFaulted()) {
     int code = 0;
     try {
@@ -56,7 +58,9 @@ void ConsentManagementPrompt::Continue() {
 
 pb::StepList ConsentManagementPrompt::ShowConsentForm() {
   pb::Task<void> form = pb::ConsentService::Default().LoadAndShowFormIfRequired();
-  co_await pb::WaitUntil([form] { return form.IsDone(); });
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::WaitUntil done([form] { return form.IsDone(); });
+  co_await done;
   if (form.IsFaulted()) {
     int code = 0;
     try {

@@ -46,7 +46,9 @@ void MobileNotificationsManager::Start() {
 
 pb::StepList MobileNotificationsManager::AskForPermission() {
   pb::Task<pb::NotificationPermission> request = pb::LocalNotifications::Default().RequestPermission();
-  co_await pb::WaitUntil([request] { return request.IsDone(); });
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::WaitUntil done([request] { return request.IsDone(); });
+  co_await done;
   pb::NotificationPermission answer =
       request.IsFaulted() ? pb::NotificationPermission::NotRequested : request.Result();
   switch (answer) {

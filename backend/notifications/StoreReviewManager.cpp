@@ -39,7 +39,9 @@ void StoreReviewManager::PrepareStoreReview() {
 }
 
 pb::StepList StoreReviewManager::AwaitInfo(pb::Task<pb::ReviewInfo> request) {
-  co_await pb::WaitUntil([request] { return request.IsDone(); });
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::WaitUntil done([request] { return request.IsDone(); });
+  co_await done;
   if (request.IsFaulted()) {
     pb::Log::Error("Failed to request review flow: " + CodeName(request));
     co_return;
@@ -62,7 +64,9 @@ bool StoreReviewManager::RequestStoreReview() {
 }
 
 pb::StepList StoreReviewManager::AwaitLaunch(pb::Task<void> launch) {
-  co_await pb::WaitUntil([launch] { return launch.IsDone(); });
+  // Named, not a temporary: g++ 12 destroys temporaries of a co_await twice.
+  pb::WaitUntil done([launch] { return launch.IsDone(); });
+  co_await done;
   if (launch.IsFaulted()) {
     pb::Log::Error("Failed to launch review flow: " + CodeName(launch));
     co_return;
