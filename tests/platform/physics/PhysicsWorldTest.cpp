@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneReader.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -281,6 +284,31 @@ TEST_F(ChildShapeTest, ABodyTakesItsShapeFromAChildAndMovesItsOwnObject) {
   EXPECT_NEAR(shell->GetTransform().GetPosition().y, 0.5f, 0.05f);
   EXPECT_NEAR(root->GetTransform().GetPosition().y, 0.0f, 0.05f);
   EXPECT_EQ(body->PrimaryCollider(), shell->GetComponent<BoxCollider>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsSceneTest, CollidersAndBodiesBuiltFromContentTouchAsWritten) {
+  Engine engine;
+  Json scene = Json::parse(R"({ "objects": [
+    { "name": "Zone", "layer": "Covers", "position": [0, 0, 0],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [4, 2, 4], "IsTrigger": true, "Center": [0, 1, 0] } } ] },
+    { "name": "Mover", "position": [1.5, 0.5, 0],
+      "components": [ { "type": "SphereCollider", "fields": { "Radius": 0.25 } },
+                      { "type": "Rigidbody", "fields": { "IsKinematic": true, "Mass": 3 } } ] } ] })");
+  auto problems = SceneReader::BuildScene(engine, scene, "test.json", *engine.Scenes().CreateScene("Test"));
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  auto* log = engine.Find("Zone")->AddComponent<ContactLog>();
+  auto* body = engine.Find("Mover")->GetComponent<Rigidbody>();
+  EXPECT_TRUE(body->GetIsKinematic());
+  engine.Step(engine.FixedDeltaTime());
+  EXPECT_EQ(log->Lines, (std::vector<std::string>{"enter Mover"}));
+  RaycastHit hit;
+  ASSERT_TRUE(
+      Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10, Physics::AllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_NEAR(hit.Point.y, 2, 1e-3);  // the centre lifts the box
 }
 
 }  // namespace
