@@ -62,6 +62,15 @@ TEST_F(GameplayTest, TheTutorialLevelIsReadyBeforePlayStartsAndHasNoIntro) {
   EXPECT_TRUE(gameplay->Playing());
 }
 
+TEST_F(GameplayTest, PlayStartsOnlyOnce) {
+  Load(Tutorial);
+  Frame();
+  gameplay->Play();
+  gameplay->Play();
+  EXPECT_EQ(Count("OnGameStart"), 1);
+  EXPECT_EQ(Count("OnReady"), 1);
+}
+
 TEST_F(GameplayTest, LaterLevelsPlayTheIntroAndAreReadyWhenItFinishes) {
   Load(Later);
   Frame();

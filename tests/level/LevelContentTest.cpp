@@ -9,6 +9,7 @@
 #include "hud/JoystickUI.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/presentation/VirtualCamera.h"
 #include "player/Player.h"
 
 namespace leveltest {
@@ -91,6 +92,28 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   Seconds(1.5f);
   EXPECT_EQ(planetbot::PlayerLoot::Instance().State(), planetbot::PlayerLootState::Victory);
   EXPECT_EQ(returned, 1);
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelContentTest, AboveTheTutorialTheGameSceneOpensOnTheIntroAndIsReadyAfterIt) {
+  StartRun(1);
+  pb::LogCapture log;
+  engine->Scenes().LoadScene("Game/Scenes/Game");
+  for (int i = 0; i < 60 && !log.Contains("intro started"); ++i) Frame();
+  ASSERT_TRUE(log.Contains("Level 1 intro started.")) << log.All();
+  EXPECT_FALSE(log.Contains("Level 1 ready."));
+  auto* intro = scene->FindObject("IntroCamera");
+  if (!intro) intro = engine->Find("IntroCamera");
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(intro->GetComponent<pb::VirtualCamera>()->GetPriority(), 0);
+  Seconds(1.1f);
+  EXPECT_TRUE(log.Contains("Level 1 ready."));
+  EXPECT_TRUE(planetbot::LevelLoader::Instance()->Sections().front()->Activated());
 }
 
 }  // namespace

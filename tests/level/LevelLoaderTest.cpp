@@ -12,6 +12,7 @@ constexpr int NoSections = 3;
 constexpr int MissingScene = 4;
 constexpr int MissingLinks = 5;
 constexpr int NoSectionInScene = 6;
+constexpr int BrokenReference = 7;
 
 TEST_F(LevelTest, AssemblesSectionsInStageOrderAndRaisesLoadedOnce) {
   BuildLevel(ThreeSections);
@@ -65,6 +66,7 @@ struct BrokenStage {
   int PlayerLevel;
   bool Assembles;
   const char* Error;
+  friend void PrintTo(const BrokenStage& s, std::ostream* os) { *os << s.Name; }
 };
 
 class BrokenContentTest : public LevelTest, public ::testing::WithParamInterface<BrokenStage> {};
@@ -74,6 +76,12 @@ TEST_P(BrokenContentTest, ReportsTheFileAndStopsCleanly) {
   BuildLevel(GetParam().PlayerLevel);
   EXPECT_EQ(Assemble(), GetParam().Assembles);
   EXPECT_TRUE(log.Contains(pb::LogLevel::Error, GetParam().Error)) << log.All();
+  // The message names the file it is about.
+  for (auto& e : log.Entries()) {
+    if (e.Level == pb::LogLevel::Error && e.Message.find(GetParam().Error) != std::string::npos) {
+      EXPECT_NE(e.Message.find("Scenes/"), std::string::npos) << e.Message;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStage{"MissingLinks", MissingLinks, true,
                     "Section scene \"Scenes/NoLinks\" has no PrevSectionLink"},
         BrokenStage{"NoSection", NoSectionInScene, false,
-                    "Section scene \"Scenes/Empty\" holds no Section; the level is not assembled."}),
+                    "Section scene \"Scenes/Empty\" holds no Section; the level is not assembled."},
+        BrokenStage{"BrokenReference", BrokenReference, true, "reference to unknown object \"nope\""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class WorldToSectionTest : public LevelTest {
