@@ -146,6 +146,14 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
   void SetHeight(StyleLength h) { SetStyle(StyleProperty::Height, h); }
   void SetTop(StyleLength v) { SetStyle(StyleProperty::Top, v); }
   void SetLeft(StyleLength v) { SetStyle(StyleProperty::Left, v); }
+  void SetPaddingTop(StyleLength v) { SetStyle(StyleProperty::PaddingTop, v); }
+  void SetPaddingRight(StyleLength v) { SetStyle(StyleProperty::PaddingRight, v); }
+  void SetPaddingBottom(StyleLength v) { SetStyle(StyleProperty::PaddingBottom, v); }
+  void SetPaddingLeft(StyleLength v) { SetStyle(StyleProperty::PaddingLeft, v); }
+  void SetMarginTop(StyleLength v) { SetStyle(StyleProperty::MarginTop, v); }
+  void SetMarginRight(StyleLength v) { SetStyle(StyleProperty::MarginRight, v); }
+  void SetMarginBottom(StyleLength v) { SetStyle(StyleProperty::MarginBottom, v); }
+  void SetMarginLeft(StyleLength v) { SetStyle(StyleProperty::MarginLeft, v); }
   void SetBackgroundImage(const std::string& picture) { SetStyle(StyleProperty::BackgroundImage, picture); }
   void SetBackgroundImageTint(Color c) { SetStyle(StyleProperty::BackgroundImageTint, c); }
   void SetBackgroundColor(Color c) { SetStyle(StyleProperty::BackgroundColor, c); }

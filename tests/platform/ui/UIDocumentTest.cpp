@@ -141,6 +141,12 @@ TEST_F(UITest, GeometryChangesReachListenersOnceTheyAreEnabled) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_FLOAT_EQ(top->Layout().Height, 120);
   EXPECT_FLOAT_EQ(root.Q("title")->Layout().Y, 120);  // laid out again within the same call
+  // Paddings and margins move the flow as the sheets' would.
+  root.Q("popup-view")->SetPaddingTop(StyleLength::Px(10));
+  root.Q("title")->SetMarginBottom(StyleLength::Px(5));
+  driver->Layout();
+  EXPECT_FLOAT_EQ(root.Q("title")->Layout().Y, 130);
+  EXPECT_FLOAT_EQ(root.Q("button-row")->Layout().Y, 130 + 100 + 5);
 
   sub.Reset();
   driver->SetScreen(720, 1280);
