@@ -226,7 +226,7 @@ void ResolvedStyle::Set(StyleProperty p, const StyleValue& v) {
   }
 }
 
-bool ResolvedStyle::FindTransition(StyleProperty property, TransitionSpec& out) const {
+bool ResolvedStyle::FindTransition(StyleProperty property, StyleTransition& out) const {
   const std::string name = StylePropertyName(property);
   for (size_t i = TransitionProperty.size(); i-- > 0;) {
     const std::string& p = TransitionProperty[i];

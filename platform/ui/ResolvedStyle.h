@@ -13,7 +13,7 @@
 namespace pb {
 
 /// One transition of a property (or of every property when `Property` is "all").
-struct TransitionSpec {
+struct StyleTransition {
   std::string Property;
   float Duration = 0;  ///< seconds of real time, >= 0
   TimingFunction Function = TimingFunction::Ease;
@@ -60,7 +60,7 @@ struct ResolvedStyle {
 
   /// The transition that applies to a property, if any: the last entry naming it or "all",
   /// the duration, ease and delay lists repeated as needed.
-  bool FindTransition(StyleProperty property, TransitionSpec& out) const;
+  bool FindTransition(StyleProperty property, StyleTransition& out) const;
 };
 
 /// Eases between two values of one property; values that cannot be eased give `to`.

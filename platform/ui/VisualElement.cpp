@@ -280,9 +280,10 @@ void VisualElement::Restyle(bool subtree, bool allowTransitions) {
     auto running = std::find_if(_transitions.begin(), _transitions.end(),
                                 [p](const RunningTransition& t) { return t.Property == p; });
     StyleValue now = _current.Get(p);
-    TransitionSpec spec;
-    if (animate && now != next && target.FindTransition(p, spec) && spec.Duration + spec.Delay > 0) {
-      RunningTransition t{p, now, next, spec, 0};
+    StyleTransition transition;
+    if (animate && now != next && target.FindTransition(p, transition) &&
+        transition.Duration + transition.Delay > 0) {
+      RunningTransition t{p, now, next, transition, 0};
       if (running != _transitions.end())
         *running = t;
       else
@@ -303,15 +304,15 @@ void VisualElement::AdvanceTransitions(float seconds, std::vector<TransitionEndE
   for (size_t i = 0; i < _transitions.size();) {
     auto& t = _transitions[i];
     t.Elapsed += seconds;
-    if (t.Elapsed >= t.Spec.Delay + t.Spec.Duration) {
+    if (t.Elapsed >= t.Setting.Delay + t.Setting.Duration) {
       _current.Set(t.Property, t.To);
       ended.push_back({t.Property, this, nullptr});
       _transitions.erase(_transitions.begin() + static_cast<long>(i));
       continue;
     }
-    if (t.Elapsed > t.Spec.Delay) {
-      float u = (t.Elapsed - t.Spec.Delay) / t.Spec.Duration;
-      _current.Set(t.Property, InterpolateStyle(t.From, t.To, EvaluateTiming(t.Spec.Function, u)));
+    if (t.Elapsed > t.Setting.Delay) {
+      float u = (t.Elapsed - t.Setting.Delay) / t.Setting.Duration;
+      _current.Set(t.Property, InterpolateStyle(t.From, t.To, EvaluateTiming(t.Setting.Function, u)));
     }
     ++i;
   }

@@ -225,7 +225,7 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
   struct RunningTransition {
     StyleProperty Property;
     StyleValue From, To;
-    TransitionSpec Spec;
+    StyleTransition Setting;
     float Elapsed = 0;
   };
 

@@ -55,26 +55,26 @@ TEST(StyleParserTest, ShorthandsFollowCssOrder) {
   EXPECT_EQ(m.MarginBottom, StyleLength::Percent(5));
 
   auto t = Declared("transition: opacity 0.5s ease-in-out, translate 250ms linear 0.1s");
-  TransitionSpec spec;
-  ASSERT_TRUE(t.FindTransition(StyleProperty::Translate, spec));
-  EXPECT_FLOAT_EQ(spec.Duration, 0.25f);
-  EXPECT_FLOAT_EQ(spec.Delay, 0.1f);
-  EXPECT_EQ(spec.Function, TimingFunction::Linear);
-  ASSERT_TRUE(t.FindTransition(StyleProperty::Opacity, spec));
-  EXPECT_EQ(spec.Function, TimingFunction::EaseInOut);
-  EXPECT_FALSE(t.FindTransition(StyleProperty::Scale, spec));
+  StyleTransition transition;
+  ASSERT_TRUE(t.FindTransition(StyleProperty::Translate, transition));
+  EXPECT_FLOAT_EQ(transition.Duration, 0.25f);
+  EXPECT_FLOAT_EQ(transition.Delay, 0.1f);
+  EXPECT_EQ(transition.Function, TimingFunction::Linear);
+  ASSERT_TRUE(t.FindTransition(StyleProperty::Opacity, transition));
+  EXPECT_EQ(transition.Function, TimingFunction::EaseInOut);
+  EXPECT_FALSE(t.FindTransition(StyleProperty::Scale, transition));
 }
 
 TEST(StyleParserTest, LonghandTransitionListsRepeat) {
   auto t = Declared(
       "transition-property: opacity, scale, translate; transition-duration: 1s, 2s; transition-delay: 0s");
-  TransitionSpec spec;
-  ASSERT_TRUE(t.FindTransition(StyleProperty::Translate, spec));
-  EXPECT_FLOAT_EQ(spec.Duration, 1);  // the duration list starts over
-  ASSERT_TRUE(t.FindTransition(StyleProperty::Scale, spec));
-  EXPECT_FLOAT_EQ(spec.Duration, 2);
+  StyleTransition transition;
+  ASSERT_TRUE(t.FindTransition(StyleProperty::Translate, transition));
+  EXPECT_FLOAT_EQ(transition.Duration, 1);  // the duration list starts over
+  ASSERT_TRUE(t.FindTransition(StyleProperty::Scale, transition));
+  EXPECT_FLOAT_EQ(transition.Duration, 2);
   auto all = Declared("transition: all 0.3s");
-  EXPECT_TRUE(all.FindTransition(StyleProperty::BackgroundColor, spec));
+  EXPECT_TRUE(all.FindTransition(StyleProperty::BackgroundColor, transition));
 }
 
 TEST(StyleParserTest, RejectsBadValuesWithReasons) {
