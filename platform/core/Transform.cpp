@@ -9,11 +9,11 @@
 namespace pb {
 
 namespace {
-uint64_t NextStamp() {
-  static uint64_t stamp = 0;
-  return ++stamp;
-}
+uint64_t g_stamp = 0;
+uint64_t NextStamp() { return ++g_stamp; }
 }  // namespace
+
+uint64_t Transform::LatestVersion() { return g_stamp; }
 
 void Transform::Touch() { _version = NextStamp(); }
 

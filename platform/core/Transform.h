@@ -60,6 +60,8 @@ class Transform {
   /// Changes whenever this transform or any ancestor moves or is re-parented; lets
   /// caches (physics, batching) see that a world pose changed.
   uint64_t WorldVersion() const;
+  /// The newest stamp given to any transform: unchanged means nothing anywhere has moved.
+  static uint64_t LatestVersion();
 
  private:
   friend class GameObject;

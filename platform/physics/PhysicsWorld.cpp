@@ -220,6 +220,7 @@ void PhysicsWorld::Register(Collider& collider) {
   entry->Owner = &collider;
   collider._entry = entry.get();
   _entries.push_back(std::move(entry));
+  _recent.push_back(collider._entry);
   Rebuild(*collider._entry);
 }
 
@@ -231,6 +232,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   RemoveFromWorld(*entry);
   collider._entry = nullptr;
   std::erase(_dirty, entry);
+  std::erase(_recent, entry);
   std::erase_if(_entries, [entry](const auto& e) { return e.get() == entry; });
   // The body loses its shape: another collider of its object may take over.
   if (drove) RefreshBody(*drove);
@@ -389,22 +391,43 @@ void PhysicsWorld::SyncOne(Collider& collider) {
   if (collider._entry) SyncEntry(*collider._entry, false);
 }
 
+bool PhysicsWorld::FieldsChanged(const ColliderEntry& e) const {
+  const Collider& c = *e.Owner;
+  bool trigger = c.IsTrigger && !e.Controller;
+  return trigger != e.Trigger || c.GetGameObject().GetLayer() != e.Layer || c.ShapeKey() != e.Key;
+}
+
 void PhysicsWorld::SyncTransforms() {
+  Sync(false);
+}
+
+void PhysicsWorld::Sync(bool full) {
   while (!_dirty.empty()) {
     ColliderEntry* e = _dirty.back();
     _dirty.pop_back();
     Rebuild(*e);
   }
-  for (size_t i = 0; i < _entries.size(); ++i) {
-    ColliderEntry& e = *_entries[i];
-    Collider& c = *e.Owner;
-    bool trigger = c.IsTrigger && !e.Controller;
-    // Fields are plain values the game may change at any time; a change is seen here.
-    if (trigger != e.Trigger || c.GetGameObject().GetLayer() != e.Layer || c.ShapeKey() != e.Key) {
-      Rebuild(e);
-      continue;
+  // Fields are plain values the game may change at any time: all are compared at each
+  // step and once a frame; colliders added this frame (whose fields are usually set right
+  // after they are added) at every query. Transforms are compared only when one moved.
+  int64_t frame = _engine.FrameCount();
+  if (full || frame != _checkedFrame) {
+    _checkedFrame = frame;
+    _recent.clear();
+    for (auto& e : _entries) {
+      if (FieldsChanged(*e))
+        Rebuild(*e);
+      else
+        SyncEntry(*e, false);
     }
-    SyncEntry(e, false);
+    _stamp = Transform::LatestVersion();
+    return;
+  }
+  for (ColliderEntry* e : _recent)
+    if (FieldsChanged(*e)) Rebuild(*e);
+  if (Transform::LatestVersion() != _stamp) {
+    for (auto& e : _entries) SyncEntry(*e, false);
+    _stamp = Transform::LatestVersion();
   }
 }
 
@@ -437,7 +460,7 @@ void PhysicsWorld::FixedStep() {
     }
     b->ApplyPendingMove();
   }
-  SyncTransforms();
+  Sync(true);
   for (auto* b : _bodies) {
     if (b->GetIsKinematic()) continue;
     btRigidBody* rb = BodyOf(*b);

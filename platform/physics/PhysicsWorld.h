@@ -107,6 +107,8 @@ class PhysicsWorld {
   void Rebuild(detail::ColliderEntry& entry);
   void RemoveFromWorld(detail::ColliderEntry& entry);
   void SyncEntry(detail::ColliderEntry& entry, bool force);
+  void Sync(bool full);
+  bool FieldsChanged(const detail::ColliderEntry& entry) const;
   void WriteBack();
   bool Reports(const Collider& a, const Collider& b) const;
   void SendExitsOf(Collider& collider);
@@ -116,7 +118,10 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<detail::ColliderEntry>> _entries;  // registration order
   std::vector<Rigidbody*> _bodies;
   std::vector<detail::ColliderEntry*> _dirty;
-  std::map<PairKey, Pair> _pairs;  // contacts alive after the last step
+  std::vector<detail::ColliderEntry*> _recent;  // registered since the last full check
+  int64_t _checkedFrame = -1;                   // frame of the last full check
+  uint64_t _stamp = 0;                          // newest transform stamp seen then
+  std::map<PairKey, Pair> _pairs;               // contacts alive after the last step
   struct PendingEvent {
     enum Kind { TriggerEnter, TriggerExit, CollisionEnter } What;
     PairKey Key;
