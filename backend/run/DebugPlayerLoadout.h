@@ -27,15 +27,15 @@ class DebugPlayerLoadout : public pb::Component {
   void Awake() override;
 
  private:
-  int _level = 5;  ///< global stage index, >= 0
-  int _parts = 0;
-  int _coins = 0;
-  int _skipAds = 5;
-  bool _skipAllAds = false;
-  int _playerHp = 400;  ///< hit points, > 0
-  int _playerAtk = 20;  ///< attack, > 0
-  bool _playerBelowOptimalPower = false;
-  std::vector<UniqueEffect> _uniqueEffects;
+  int _level = 5;                            ///< global stage index, >= 0
+  int _parts = 0;                            ///< tech parts held, >= 0
+  int _coins = 0;                            ///< coins held, >= 0
+  int _skipAds = 5;                          ///< skip-ad tokens held, >= 0
+  bool _skipAllAds = false;                  ///< the player is ad-free
+  int _playerHp = 400;                       ///< hit points, > 0
+  int _playerAtk = 20;                       ///< attack, > 0
+  bool _playerBelowOptimalPower = false;     ///< enemies scale up for a weak player
+  std::vector<UniqueEffect> _uniqueEffects;  ///< gear effects active for the run
 };
 
 }  // namespace planetbot
