@@ -38,6 +38,17 @@ TEST_F(UITest, DocumentBuildsItsTreeWithSheetsAndTemplates) {
   EXPECT_EQ(root.Q<ParticleElement>("coins-particles")->Count, 12);
 }
 
+TEST_F(UITest, ASceneFileOpensItsDocument) {
+  ASSERT_TRUE(engine->Scenes().LoadScene("Scenes/Popup", pb::LoadSceneMode::Single));
+  Frame();
+  auto* doc = engine->FindObjectOfType<UIDocument>();
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->Panel().SortingOrder, 3);
+  EXPECT_FLOAT_EQ(doc->Panel().Settings.Match, 1);
+  EXPECT_TRUE(driver->Click("close-button"));
+  EXPECT_EQ(driver->Text("title"), "Shop<br><color=#BAF7FF>Unlocked</color>");
+}
+
 TEST_F(UITest, BadContentIsReportedAndSkipped) {
   LogCapture log;
   auto& odd = Open("UI/Odd.xml");
