@@ -27,10 +27,6 @@ void Valve::OnDisable() {
   _onJetpackLand.Reset();
 }
 
-void Valve::Start() {
-  SetSolid(true);
-}
-
 void Valve::SetSolid(bool solid) {
   if (auto* c = _collider.Get()) c->IsTrigger = !solid;
 }

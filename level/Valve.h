@@ -47,7 +47,6 @@ class Valve : public pb::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Start() override;
 
  private:
   void SetSolid(bool solid);

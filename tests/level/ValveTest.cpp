@@ -16,7 +16,7 @@ using planetbot::Valve;
 /// A valve at the origin facing +z and a robot (with movement, for the fall test).
 class ValveTest : public LevelTest {
  protected:
-  void Make(bool closeOnPass = true) {
+  void Make(bool closeOnPass = true, bool openAtOnce = false) {
     Build(pb::Json::parse(R"([
       { "id": "valve", "name": "Valve", "components": [ { "type": "BoxCollider", "fields": { "Size": [6, 2, 1] } },
           { "type": "Valve", "fields": { "CloseOnPass": )" +
@@ -24,6 +24,7 @@ class ValveTest : public LevelTest {
       { "id": "robot", "name": "Robot", "tag": "Player", "position": [0, 0, -3], "components": [
           { "type": "CharacterController", "fields": { "Center": [0, 1, 0] } },
           { "type": "Player" }, { "type": "PlayerMovement" } ] } ])"));
+    if (openAtOnce) scene->FindObject("Valve")->GetComponent<Valve>()->Open();
     Frame();
     valve = scene->FindObject("Valve")->GetComponent<Valve>();
     robot = scene->FindObject("Robot")->GetComponent<Player>();
@@ -58,6 +59,11 @@ TEST_F(ValveTest, IsSolidUntilOpened) {
   Make();
   EXPECT_FALSE(gate->IsTrigger);
   valve->Open();
+  EXPECT_TRUE(gate->IsTrigger);
+}
+
+TEST_F(ValveTest, AnOpeningBeforeTheValvesFirstFrameStands) {
+  Make(true, true);
   EXPECT_TRUE(gate->IsTrigger);
 }
 
