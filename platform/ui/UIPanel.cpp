@@ -82,14 +82,15 @@ float UIPanel::SafeAreaBottomInset() const {
 
 void UIPanel::Update(float realSeconds) {
   std::vector<TransitionEndEvent> ended;
-  auto animating = _animating;
+  // Held until the ends are told: a listener may remove an element whose end is still to come.
+  std::vector<std::shared_ptr<VisualElement>> animating;
+  for (auto& w : _animating)
+    if (auto e = w.lock()) animating.push_back(std::move(e));
   _animating.clear();
-  for (auto& w : animating)
-    if (auto e = w.lock())
-      if (e->Panel() == this) e->AdvanceTransitions(realSeconds, ended);
-  for (auto& w : animating)
-    if (auto e = w.lock())
-      if (e->HasRunningTransitions() && e->Panel() == this) AddAnimating(*e);
+  for (auto& e : animating)
+    if (e->Panel() == this) e->AdvanceTransitions(realSeconds, ended);
+  for (auto& e : animating)
+    if (e->HasRunningTransitions() && e->Panel() == this) AddAnimating(*e);
   DispatchTransitionEnds(ended);
   RunLayout();
 }
@@ -140,6 +141,7 @@ bool UIPanel::DispatchGeometry() {
 
 void UIPanel::DispatchTransitionEnds(std::vector<TransitionEndEvent>& ended) {
   for (auto& ev : ended) {
+    if (ev.Target->Panel() != this) continue;  // removed by an earlier listener
     auto path = PathToRoot(*ev.Target);
     for (auto& e : path) {
       ev.CurrentTarget = e.get();

@@ -32,6 +32,16 @@ TEST_F(PointerTest, ClickByNameReachesTheElementAndItsAncestors) {
   EXPECT_EQ(told, (std::vector<std::string>{"button:close-button", "row:button-row"}));
 }
 
+TEST_F(PointerTest, ListenersMayTearTheTreeDownWhileTheyAreTold) {
+  int rowTold = 0;
+  auto onButton = root->Q("close-button")->OnClick.Subscribe([&](const ClickEvent&) { root->Clear(); });
+  auto onRow = root->Q("button-row")->OnClick.Subscribe([&](const ClickEvent&) { ++rowTold; });
+  EXPECT_TRUE(driver->Click("close-button"));
+  EXPECT_EQ(rowTold, 1);  // the path was fixed when the click began
+  EXPECT_EQ(root->ChildCount(), 0);
+  Frame();
+}
+
 TEST_F(PointerTest, DisabledHiddenOrUndisplayedElementsTakeNoClicks) {
   int clicks = 0;
   auto sub = root->Q("leave-button")->OnClick.Subscribe([&](const ClickEvent&) { ++clicks; });

@@ -121,6 +121,19 @@ TEST_F(TransitionTest, FinishingEndsEveryTransitionAndRaisesTheEnds) {
   EXPECT_FALSE(view->IsDisplayedInHierarchy());
 }
 
+TEST_F(TransitionTest, AnEndListenerMayRemoveTheElement) {
+  VisualElement* raw = view.get();
+  auto remove =
+      view->OnTransitionEnd.Subscribe([raw](const TransitionEndEvent&) { raw->RemoveFromHierarchy(); });
+  view->SetOpacity(0);
+  view->SetTranslatePercent(0, 50);  // two ends in one frame; the second finds the view gone
+  view.reset();                      // the document holds it no more once it is removed
+  Frame(1);
+  EXPECT_EQ(doc->RootVisualElement().Q("popup-view"), nullptr);
+  EXPECT_EQ(ends.size(), 1u);  // the end of a removed element is not told
+  Frame(1);
+}
+
 TEST_F(TransitionTest, ElementsOutsideAPanelTakeValuesAtOnce) {
   auto loose = std::make_shared<VisualElement>();
   loose->AddClass("view");
