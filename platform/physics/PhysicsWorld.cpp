@@ -207,9 +207,7 @@ btCollisionObject* PhysicsWorld::ObjectOf(const Collider& collider) const {
 }
 
 btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& body) const {
-  Collider* primary = body.PrimaryCollider();
-  if (!primary || !primary->_entry || primary->_entry->Body != &body) return nullptr;
-  return btRigidBody::upcast(primary->_entry->Object.get());
+  return body._body;
 }
 
 // ---- registration ----
@@ -270,6 +268,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveFromWorld(ColliderEntry& e) {
+  if (e.Body && e.Body->_body == e.Object.get()) e.Body->_body = nullptr;
   if (!e.InWorld) return;
   if (auto* rb = btRigidBody::upcast(e.Object.get()))
     _bt->World.removeRigidBody(rb);
@@ -355,6 +354,7 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
 
   if (auto* rb = btRigidBody::upcast(e.Object.get()); rb && e.Body) {
     _bt->World.addRigidBody(rb);
+    e.Body->_body = rb;
     rb->setGravity(e.Body->UseGravity ? detail::ToBullet(_gravity) : btVector3(0, 0, 0));
   } else {
     _bt->World.addCollisionObject(e.Object.get());

@@ -23,9 +23,7 @@ void Rigidbody::OnDisable() {
 }
 
 btRigidBody* Rigidbody::Body() const {
-  if (!_registered || !Engine::HasCurrent()) return nullptr;
-  auto* world = Engine::Current().FindSystem<PhysicsWorld>();
-  return world ? world->BodyOf(*this) : nullptr;
+  return _registered ? _body : nullptr;
 }
 
 Collider* Rigidbody::PrimaryCollider() const {

@@ -75,7 +75,8 @@ class Rigidbody : public Component {
 
   friend class Collider;
   bool _kinematic = false;
-  bool _registered = false;  // enabled and known to the world
+  bool _registered = false;      // enabled and known to the world
+  btRigidBody* _body = nullptr;  // owned by the world while this body has a shape
   std::optional<Vector3> _movePosition;
   std::optional<Quaternion> _moveRotation;
   // Settings last given to Bullet, so changed fields are seen at the next step.
