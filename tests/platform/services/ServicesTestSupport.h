@@ -43,8 +43,7 @@ struct SeenRequest {
   std::string Body;
 };
 
-/// A tiny HTTP server on 127.0.0.1 at a free port, answering every POST with `Reply`. It
-/// accepts connections as soon as it is made (the socket listens from the bind on).
+/// A tiny HTTP server on 127.0.0.1 at a free port, answering every POST with `Reply`.
 class TestServer {
  public:
   using Reply = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -60,6 +59,10 @@ class TestServer {
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // A stop that comes before the accept loop runs is lost and the join would hang, so the
+    // server is not handed out before it runs (bounded, in case it never does).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   }
   ~TestServer() {
     _server.stop();
