@@ -225,8 +225,8 @@ TEST(SessionTokenFileTest, IgnoresContentThatIsNoToken) {
   test::TempFolder folder;
   const auto path = folder / "session_token";
   for (const std::string& content : {std::string(""), std::string("two words"), std::string(600, 'a'),
-                                    std::string("bad\x01"
-                                                "byte")}) {
+                                     std::string("bad\x01"
+                                                 "byte")}) {
     std::ofstream(path, std::ios::trunc) << content;
     EXPECT_FALSE(SessionTokenFile(path).Read().has_value()) << content.size();
   }
