@@ -238,3 +238,28 @@ TEST_F(ArenaTest, AVelocityOverrideMovesTheAgentOnceThenSteeringResumes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavMeshAgentTest, AnAgentMadeBeforeTheMeshFindsItOnceItIsBuilt) {
+  Engine engine;
+  auto* floor = engine.CreateGameObject("Floor");
+  floor->SetLayer(LayerMask::NameToLayer("Ground"));
+  floor->GetTransform().SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->Size = {10, 1, 10};
+  auto* go = engine.CreateGameObject("Agent");
+  go->GetTransform().SetPosition({1, 0.3f, 2});
+  auto* agent = go->AddComponent<NavMeshAgent>();
+  EXPECT_FALSE(agent->IsOnNavMesh());
+  ASSERT_TRUE(NavMesh::Build());
+  engine.StepFrames(1);
+  ASSERT_TRUE(agent->IsOnNavMesh());
+  EXPECT_NEAR(go->GetTransform().GetPosition().y, 0, 0.1f);  // snapped down to the mesh
+  ASSERT_TRUE(agent->SetDestination({3, 0, -2}));
+  EXPECT_NEAR(agent->GetDestination().x, 3, 1e-3);
+  EXPECT_NEAR(agent->GetDestination().z, -2, 1e-3);
+  EXPECT_FALSE(agent->SetDestination({40, 0, 0})) << "nothing near it";
+  EXPECT_NEAR(agent->GetDestination().x, 3, 1e-3) << "the old destination stays";
+}
+
+}  // namespace
