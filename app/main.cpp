@@ -1,9 +1,10 @@
 // planetbot: the game, headless. Starts the platform, opens the first scene and runs the
 // frame loop at the target frame rate until a signal or --seconds ends it.
 //
-//   planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR]
+//   planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud http://HOST:PORT]
 //
 // --fast steps frames of 1/frame-rate seconds without waiting (simulated time).
+// --cloud plays against a running planetbot-cloud instead of the embedded cloud module.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/GameServices.h"
 #include "foundation/time/SceneName.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -28,10 +30,12 @@ void OnSignal(int) { g_stop = true; }
 struct Options {
   double Seconds = -1;
   bool Fast = false;
+  std::string CloudUrl;  ///< empty: the embedded cloud module
 };
 
 void Usage() {
-  std::cerr << "usage: planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR]\n";
+  std::cerr << "usage: planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud "
+               "http://HOST:PORT]\n";
 }
 
 }  // namespace
@@ -60,6 +64,8 @@ int main(int argc, char** argv) {
       pb::Content::SetRoot(next());
     } else if (a == "--data-dir") {
       pb::DataDirectory::Set(next());
+    } else if (a == "--cloud") {
+      options.CloudUrl = next();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   try {
+    // Before the engine and gone after it: the synchroniser's calls run through these.
+    planetbot::GameServices services(options.CloudUrl);
     pb::EngineOptions engineOptions;
     engineOptions.UsePreferences = true;
     pb::Engine engine(engineOptions);

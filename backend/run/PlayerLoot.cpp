@@ -37,6 +37,7 @@ void PlayerLoot::ResetCounts() {
 void PlayerLoot::StartLevel(int level, bool dropMaterialChest,
                             bool claimingRewardedChestPreventsDroppingMaterialChest) {
   _state = PlayerLootState::Playing;
+  _resultSaved = false;
   _level = level;
   _dropMaterialChest = dropMaterialChest;
   _claimingRewardedChestsPreventsDroppingMaterialChest = claimingRewardedChestPreventsDroppingMaterialChest;
@@ -117,6 +118,7 @@ void PlayerLoot::Defeat(bool lootCollected) {
 
 void PlayerLoot::Clear() {
   _state = PlayerLootState::Empty;
+  _resultSaved = false;
   _level = -1;
   _dropMaterialChest = false;
   _claimingRewardedChestsPreventsDroppingMaterialChest = false;

@@ -62,6 +62,11 @@ class PlayerLoot {
   /// Back to empty from any state.
   void Clear();
 
+  /// The result of the finished run has been turned into commands; cleared when a run starts,
+  /// so a second pass through the loader cannot send the same run again.
+  bool ResultSaved() const { return _resultSaved; }
+  void MarkResultSaved() { _resultSaved = true; }
+
  private:
   void RequirePlaying(const char* message) const;
   void ResetCounts();
@@ -79,6 +84,7 @@ class PlayerLoot {
   int _usedMissiles = 0;
   int _usedShotguns = 0;
   bool _usedWorkbench = false;
+  bool _resultSaved = false;
 };
 
 }  // namespace planetbot

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/campaign/StoryConfig.h"
+#include "backend/loader/ILoaderViewEvents.h"
+#include "backend/products/LockingConfig.h"
+#include "foundation/time/SimpleTimer.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+
+namespace planetbot {
+
+class LoaderViewElements;
+
+/// The screen between the menu and a level. On the way out of a level it first turns the
+/// finished run into commands (`SaveLevel`); then it shows the progress of the minimum display
+/// time, the emptying of the command queue and the background load of the next scene, and
+/// lets that scene in only once every pending command is confirmed, after an interstitial for
+/// a won level where the rules ask for one.
+class LoaderViewController : public pb::Component, public ILoaderViewEvents {
+ public:
+  void OnRetryClick() override;
+
+  /// Queues the commands of a won or lost run: its material pick-ups, the skip-ad tokens
+  /// spent, then the victory or defeat. A step that is refused is logged and the rest still
+  /// go out; a run is saved at most once.
+  void SaveLevel();
+
+  int Percent() const { return _percent; }
+  bool RetryVisible() const { return _retryVisible; }
+  bool Finished() const { return _finished; }
+  bool ShowAd() const { return _showAd; }
+  const std::shared_ptr<pb::AsyncOperation>& SceneLoadingOperation() const { return _sceneLoadingOperation; }
+
+  static void Describe(pb::Fields<LoaderViewController>& f) {
+    f.Field("_storyConfig", &LoaderViewController::_storyConfig)
+        .Field("_lockingConfig", &LoaderViewController::_lockingConfig)
+        .Field("_minLoadingTime", &LoaderViewController::_minLoadingTime)
+        .Field("_fadeOutTime", &LoaderViewController::_fadeOutTime);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void UpdateScenePart(float& progress, bool& done);
+  void StartSceneLoad();
+  void Leave();
+  void ShowPercentage(int percent);
+  void SetRetryVisible(bool visible);
+
+  std::shared_ptr<const StoryConfig> _storyConfig;      ///< the campaign, for the stage flags of the run
+  std::shared_ptr<const LockingConfig> _lockingConfig;  ///< the unlock levels, for the interstitial rule
+  float _minLoadingTime = 1.75f;                        ///< seconds, >= 0; shortest time the screen shows
+  float _fadeOutTime = 0.25f;                           ///< seconds, >= 0; from the fade-out to leaving
+
+  pb::Handle<LoaderViewElements> _elements;
+  std::shared_ptr<pb::AsyncOperation> _sceneLoadingOperation;
+  SimpleTimerRef _minLoadingTimer;
+  SimpleTimerRef _fadeOutTimer;
+  int _percent = -1;
+  bool _retryVisible = false;
+  bool _setLoadImage = true;
+  bool _finished = false;
+  bool _showAd = false;
+  bool _left = false;
+};
+
+}  // namespace planetbot
