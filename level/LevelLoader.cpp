@@ -71,7 +71,9 @@ void LevelLoader::Start() {
 pb::StepList LevelLoader::LoadEnvironment(std::string scenePath) {
   auto& scenes = pb::Engine::Current().Scenes();
   auto operation = scenes.LoadSceneAsync(scenePath, pb::LoadSceneMode::Additive);
-  co_await pb::WaitUntil([operation] { return operation->IsDone(); });
+  // Polled rather than awaited with a condition: nothing with a destructor may live in a
+  // co_await expression (the compiler mishandles such temporaries).
+  while (!operation->IsDone()) co_await pb::NextFrame();
   if (operation->Failed() || !operation->GetScene()) {
     pb::Log::Error("Environment scene \"" + scenePath +
                    "\" could not be loaded; the level has no environment.");

@@ -91,6 +91,29 @@ TEST_F(GameplayTest, CreatingTheRobotRaisesLoadWithARobotNamedPlayerAtTheOrigin)
   EXPECT_EQ(robot->GetTransform().GetPosition(), pb::Vector3(0, 0, 0));
 }
 
+TEST_F(GameplayTest, EnteringAndLeavingAnObstacleSectionSwitchesTheObstacleMode) {
+  constexpr int WithObstacle = 2;  // A (start), B (arena), C (obstacle from z 50)
+  Load(WithObstacle);
+  for (auto [list, name] : std::vector<std::pair<pb::EventList<>*, const char*>>{
+           {&gameplay->OnObstacleEnter, "OnObstacleEnter"}, {&gameplay->OnObstacleExit, "OnObstacleExit"}})
+    list->AddListener([this, n = std::string(name)] { journal.push_back(n); });
+  std::vector<pb::Subscription> subs;
+  subs.push_back(
+      Gameplay::OnPlayerObstacleEnter.Subscribe([this] { journal.push_back("OnPlayerObstacleEnter"); }));
+  subs.push_back(
+      Gameplay::OnPlayerObstacleExit.Subscribe([this] { journal.push_back("OnPlayerObstacleExit"); }));
+  Frame();
+  journal.clear();
+  PlaceRobot(55);
+  Frames(2);
+  PlaceRobot(100);  // outside every section: nothing changes
+  Frames(2);
+  PlaceRobot(30);
+  Frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"OnObstacleEnter", "OnPlayerObstacleEnter", "OnObstacleExit",
+                                               "OnPlayerObstacleExit"}));
+}
+
 TEST_F(GameplayTest, ReadyActivatesSectionsUpToTheFirstClosedValve) {
   Load(Tutorial);
   Frame();

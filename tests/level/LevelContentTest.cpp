@@ -107,8 +107,8 @@ TEST_F(LevelContentTest, AboveTheTutorialTheGameSceneOpensOnTheIntroAndIsReadyAf
   for (int i = 0; i < 60 && !log.Contains("intro started"); ++i) Frame();
   ASSERT_TRUE(log.Contains("Level 1 intro started.")) << log.All();
   EXPECT_FALSE(log.Contains("Level 1 ready."));
-  auto* intro = scene->FindObject("IntroCamera");
-  if (!intro) intro = engine->Find("IntroCamera");
+  // The single load replaced the fixture's scene.
+  auto* intro = engine->Find("IntroCamera");
   ASSERT_NE(intro, nullptr);
   EXPECT_EQ(intro->GetComponent<pb::VirtualCamera>()->GetPriority(), 0);
   Seconds(1.1f);
