@@ -6,10 +6,12 @@
 //     co_await pb::WaitForSeconds(1.5f);       // game time: stands still at time scale 0
 //     co_await pb::WaitForSecondsRealtime(1);  // real time
 //     co_await pb::NextFrame();
-//     co_await pb::WaitUntil([this] { return _ready; });  // tested once per frame
+//     auto ready = pb::WaitUntil([this] { return _ready; });  // tested once per frame
+//     co_await ready;
 //     co_await pb::WaitForEndOfFrame();
-//     co_await OtherSteps();                   // runs at once, continues when it ends
-//     int v = co_await someTask;               // an awaited task of an outside service
+//     auto other = OtherSteps();
+//     co_await other;                          // runs at once, continues when it ends
+//     int v = co_await someTask;               // an awaited task (a named pb::Task) of a service
 //   }
 //   StartCoroutine(Respawn());
 //
@@ -18,6 +20,9 @@
 // list started by a component stops when the component is disabled or destroyed. An error
 // that escapes a step list is logged and ends it; an error inside a nested step list reaches
 // the step that awaited it.
+//
+// g++ 12 destroys a temporary with a destructor twice when it is the operand of co_await:
+// name such operands first (`auto ready = pb::WaitUntil(...); co_await ready;`).
 
 #include <coroutine>
 #include <cstdint>

@@ -83,10 +83,11 @@ TEST_F(StepListTest, WaitUntilIsTestedAtOnceAndThenOncePerFrame) {
   int tests = 0;
   bool flag = false;
   auto steps = [&]() -> pb::StepList {
-    co_await pb::WaitUntil([&] {
+    auto until = pb::WaitUntil([&] {
       ++tests;
       return flag;
     });
+    co_await until;
     log.push_back("done");
   };
   host->StartCoroutine(steps());
@@ -99,7 +100,8 @@ TEST_F(StepListTest, WaitUntilIsTestedAtOnceAndThenOncePerFrame) {
   EXPECT_THAT(log, ElementsAre("done"));
   bool ready = true;
   auto instant = [&]() -> pb::StepList {
-    co_await pb::WaitUntil([&] { return ready; });
+    auto until = pb::WaitUntil([&] { return ready; });
+    co_await until;
     log.push_back("same frame");
   };
   host->StartCoroutine(instant());
@@ -114,7 +116,8 @@ pb::StepList Inner(std::vector<std::string>& log) {
 
 pb::StepList Outer(std::vector<std::string>& log) {
   log.push_back("outer");
-  co_await Inner(log);
+  auto inner = Inner(log);
+  co_await inner;
   log.push_back("outer done");
 }
 
@@ -146,10 +149,12 @@ TEST_F(StepListTest, AwaitedTasksResumeWithTheResultOrTheError) {
   pb::TaskSource<int> source;
   pb::TaskSource<int> failing;
   auto steps = [&]() -> pb::StepList {
-    int v = co_await source.GetTask();
+    auto first = source.GetTask();
+    int v = co_await first;
     log.push_back("value " + std::to_string(v));
     try {
-      co_await failing.GetTask();
+      auto second = failing.GetTask();
+      co_await second;
     } catch (const pb::TaskError& e) {
       log.push_back(std::string("error ") + e.what());
     }
