@@ -226,7 +226,6 @@ void PhysicsWorld::Unregister(Collider& collider) {
   ColliderEntry* entry = collider._entry;
   if (!entry) return;
   Rigidbody* drove = entry->Body;
-  SendExitsOf(collider);
   RemoveFromWorld(*entry);
   collider._entry = nullptr;
   std::erase(_dirty, entry);
@@ -234,6 +233,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
   std::erase_if(_entries, [entry](const auto& e) { return e.get() == entry; });
   // The body loses its shape: another collider of its object may take over.
   if (drove) RefreshBody(*drove);
+  // Last, once the world is consistent again: the callbacks may do anything.
+  SendExitsOf(collider);
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
@@ -439,8 +440,8 @@ void PhysicsWorld::WriteBack() {
     const btTransform& pose = rb->getWorldTransform();
     Transform& t = b->GetTransform();
     t.SetPositionAndRotation(detail::FromBullet(pose.getOrigin()), detail::FromBullet(pose.getRotation()));
-    Collider* primary = b->PrimaryCollider();
-    primary->_entry->Version = primary->GetTransform().WorldVersion();
+    if (Collider* primary = b->PrimaryCollider(); primary && primary->_entry)
+      primary->_entry->Version = primary->GetTransform().WorldVersion();
   }
 }
 
