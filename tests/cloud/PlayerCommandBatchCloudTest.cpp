@@ -13,6 +13,7 @@
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
 #include "backend/sync/PlayerCommandBatch.h"
+#include "backend/sync/PlayerCommandBatchAutoRetry.h"
 #include "cloud/CloudModule.h"
 #include "cloud/HttpServer.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,7 @@
 #include "platform/services/HttpCloudFunctionService.h"
 #include "platform/services/InProcessAuthenticationBackend.h"
 #include "platform/services/InProcessCloudFunctionService.h"
+#include "platform/services/NetworkReachability.h"
 
 namespace planetbot::cloud {
 namespace {
@@ -79,6 +81,7 @@ class PlayerCommandBatchCloudTest : public ::testing::Test {
     pb::CloudServices::Set(nullptr);
     pb::PlayerAuthentication::Set(nullptr);
     pb::CloudFunctions::Set(nullptr);
+    pb::NetworkReachability::Set(nullptr);
     pb::Analytics::Set(nullptr);
   }
 
@@ -185,6 +188,24 @@ TEST_F(PlayerCommandBatchCloudTest, TheNextStartSignsTheSamePlayerInAgain) {
   ASSERT_TRUE(FramesUntil([&] { return batch->Initialized() || batch->Failed(); }));
   EXPECT_TRUE(batch->Initialized());
   EXPECT_EQ(pb::PlayerAuthentication::Get().PlayerId(), first);
+}
+
+TEST_F(PlayerCommandBatchCloudTest, AnUnreachableServerFailsTheBatchAndReportsNoConnection) {
+  pb::LogCapture log;
+  // Nothing listens on port 1 of the loopback address.
+  auto client = std::make_shared<pb::HttpClient>("127.0.0.1", 1);
+  auto authentication = std::make_shared<pb::CloudPlayerAuthentication>(
+      std::make_shared<pb::HttpAuthenticationBackend>(client), dir / "session_token");
+  pb::PlayerAuthentication::Set(authentication);
+  pb::CloudFunctions::Set(std::make_shared<pb::HttpCloudFunctionService>(client, authentication));
+  pb::NetworkReachability::Set(std::make_shared<pb::DeviceNetworkReachability>(client));
+  PlayerCommandBatch* batch = engine->CreateGameObject("Batch")->AddComponent<PlayerCommandBatch>();
+  engine->CreateGameObject("Retry")->AddComponent<PlayerCommandBatchAutoRetry>();
+  ASSERT_TRUE(FramesUntil([&] { return batch->Failed(); }));
+  ASSERT_TRUE(FramesUntil([&] { return log.Contains("No Internet Connection"); }));
+  EXPECT_TRUE(log.Contains("Request failed: Could not reach 127.0.0.1:1"));
+  EXPECT_TRUE(FramesUntil([&] { return log.Contains("Retrying in 5 seconds..."); }));
+  EXPECT_FALSE(batch->Initialized());
 }
 
 }  // namespace
