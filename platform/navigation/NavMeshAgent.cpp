@@ -18,21 +18,24 @@ PB_REGISTER_COMPONENT(NavMeshAgent);
 namespace {
 
 constexpr int MaxPath = 256;
-constexpr int MaxCorners = 4;
+constexpr int SteerCorners = 4;     // enough to steer by
+constexpr int MeasureCorners = 32;  // beyond these the rest of a path counts as straight
 
 Vector3 V(const float* p) {
   return Vector3(p[0], p[1], p[2]);
 }
 
+template <int N>
 struct Corners {
-  float Verts[MaxCorners * 3];
-  unsigned char Flags[MaxCorners];
-  dtPolyRef Polys[MaxCorners];
+  float Verts[N * 3];
+  unsigned char Flags[N];
+  dtPolyRef Polys[N];
   int Count = 0;
   bool EndsAtTarget() const { return Count > 0 && (Flags[Count - 1] & DT_STRAIGHTPATH_END); }
 };
 
-float PathLength(const Vector3& from, const Corners& c, const Vector3& destination) {
+template <int N>
+float PathLength(const Vector3& from, const Corners<N>& c, const Vector3& destination) {
   float length = 0;
   Vector3 prev = from;
   for (int i = 0; i < c.Count; ++i) {
@@ -143,8 +146,8 @@ float NavMeshAgent::RemainingDistance() const {
   RequireOnMesh("RemainingDistance");
   if (!_hasPath) return 0;
   auto& nav = NavMesh::Get();
-  Corners c;
-  c.Count = _corridor->findCorners(c.Verts, c.Flags, c.Polys, MaxCorners, nav.Query(),
+  Corners<MeasureCorners> c;
+  c.Count = _corridor->findCorners(c.Verts, c.Flags, c.Polys, MeasureCorners, nav.Query(),
                                    &nav.FilterFor(NavMesh::AllAreas));
   return PathLength(_position, c, _destination);
 }
@@ -235,8 +238,8 @@ void NavMeshAgent::Step(float dt) {
   Vector3 desired(0);
   float limit = -1;  // how far this step may go before the destination, when the end is in sight
   if (_hasPath) {
-    Corners c;
-    c.Count = _corridor->findCorners(c.Verts, c.Flags, c.Polys, MaxCorners, nav.Query(), &filter);
+    Corners<SteerCorners> c;
+    c.Count = _corridor->findCorners(c.Verts, c.Flags, c.Polys, SteerCorners, nav.Query(), &filter);
     if (c.Count == 0) {
       limit = 0;  // standing on the destination
     } else {
