@@ -1,6 +1,7 @@
 #include "level/LevelLoader.h"
 
 #include "backend/campaign/StoryConfig.h"
+#include "backend/loader/LoadImageManager.h"
 #include "backend/run/PlayerLoadout.h"
 #include "level/FixedLayout.h"
 #include "level/LevelNavigation.h"
@@ -63,6 +64,8 @@ void LevelLoader::Start() {
   _currentPlanet = std::shared_ptr<const PlanetConfig>(_story, &planet);
   pb::Log::Info("Assembling level " + std::to_string(_playerLevel) + " on " + planet.Name + " (" +
                 std::to_string(_currentStage->Sections.size()) + " sections).");
+  // The way out of the level shows this level's loading picture.
+  LoadImageManager::Instance().SetLoaderImageName(planet, *_currentLevel);
   StartCoroutine(LoadEnvironment(planet.Root + planet.Environment));
   _levelLayout = std::make_unique<FixedLayout>(_currentPlanet, _currentStage);
   LoadNext();

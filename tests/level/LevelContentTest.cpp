@@ -60,7 +60,8 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   engine->Scenes().LoadScene("Game/Scenes/Game");
   int returned = 0;
   Gameplay* gameplay = nullptr;
-  for (int i = 0; i < 60 && !(gameplay && gameplay->PlayerObject()); ++i) {
+  // Play starts once the level cover has faded out.
+  for (int i = 0; i < 120 && !(gameplay && gameplay->Playing()); ++i) {
     Frame();
     gameplay = Gameplay::Instance();
   }
@@ -71,6 +72,7 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   EXPECT_TRUE(log.Contains("Level 0 play started."));
   EXPECT_TRUE(log.Contains("Level 0 ready."));
   EXPECT_TRUE(gameplay->Playing());
+  for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
 
   // The scene's own joystick steers: a scripted stick pushed straight up the level, through
   // the same input path a finger takes.
@@ -104,7 +106,7 @@ TEST_F(LevelContentTest, AboveTheTutorialTheGameSceneOpensOnTheIntroAndIsReadyAf
   StartRun(1);
   pb::LogCapture log;
   engine->Scenes().LoadScene("Game/Scenes/Game");
-  for (int i = 0; i < 60 && !log.Contains("intro started"); ++i) Frame();
+  for (int i = 0; i < 120 && !log.Contains("intro started"); ++i) Frame();
   ASSERT_TRUE(log.Contains("Level 1 intro started.")) << log.All();
   EXPECT_FALSE(log.Contains("Level 1 ready."));
   // The single load replaced the fixture's scene.

@@ -1,6 +1,5 @@
-#include "level/Section.h"
-
 #include "LevelFixture.h"
+#include "level/Section.h"
 #include "player/Player.h"
 
 namespace leveltest {
@@ -12,14 +11,17 @@ using planetbot::Section;
 /// (2, 0, 5) and an end marker at z 15.
 class SectionTest : public LevelTest {
  protected:
-  Section& Make(const std::string& name, const pb::Json& fields, const pb::Json& children = pb::Json::array()) {
-    pb::Json base = pb::Json::parse(R"([ { "id": "prev", "name": "Prev" }, { "id": "next", "name": "Next", "position": [4, 0, 20] },
+  Section& Make(const std::string& name, const pb::Json& fields,
+                const pb::Json& children = pb::Json::array()) {
+    pb::Json base = pb::Json::parse(
+        R"([ { "id": "prev", "name": "Prev" }, { "id": "next", "name": "Next", "position": [4, 0, 20] },
         { "id": "guide", "name": "Guide", "position": [2, 0, 5] }, { "id": "end", "name": "End", "position": [0, 0, 15] },
         { "id": "spawns", "name": "SpawnPoints" } ])");
     for (auto& c : children) base[4]["children"].push_back(c);
     pb::Json f = {{"PrevSectionLink", "prev"}, {"NextSectionLink", "next"}, {"SpawnPoints", "spawns"}};
     f.update(fields);
-    Build(pb::Json::array({{{"name", name}, {"components", {{{"type", "Section"}, {"fields", f}}}}, {"children", base}}}));
+    Build(pb::Json::array(
+        {{{"name", name}, {"components", {{{"type", "Section"}, {"fields", f}}}}, {"children", base}}}));
     return *scene->FindObject(name)->GetComponent<Section>();
   }
   int clears = 0;
@@ -63,9 +65,10 @@ TEST_F(SectionTest, SpawnStyleFollowsPlatesThenTimerThenMinimum) {
     Section::SpawnStyle Style;
   };
   int i = 0;
-  for (const Case& c : {Case{{{"MinEnemies", 0}}, Section::SpawnStyle::ClearFirst},
-                        Case{{{"MinEnemies", 3}}, Section::SpawnStyle::Continuous},
-                        Case{{{"MinEnemies", 3}, {"TimedSpawning", true}}, Section::SpawnStyle::TimedWaves}}) {
+  for (const Case& c :
+       {Case{{{"MinEnemies", 0}}, Section::SpawnStyle::ClearFirst},
+        Case{{{"MinEnemies", 3}}, Section::SpawnStyle::Continuous},
+        Case{{{"MinEnemies", 3}, {"TimedSpawning", true}}, Section::SpawnStyle::TimedWaves}}) {
     Section& s = Make("S" + std::to_string(i++), c.Fields);
     EXPECT_EQ(s.GetSpawnStyle(), c.Style) << c.Fields.dump();
     EXPECT_EQ(s.SecondsToSpawn(), -1);
@@ -75,7 +78,8 @@ TEST_F(SectionTest, SpawnStyleFollowsPlatesThenTimerThenMinimum) {
 TEST_F(SectionTest, TheEndIsReachedStrictlyBeyondTheMarkerOfAnEndSection) {
   Section& end = Make("End", {{"PlayType", 3}, {"GameEnd", "end"}});
   Section& arena = Make("Arena", {{"PlayType", 0}, {"GameEnd", "end"}});
-  Build(pb::Json::parse(R"([ { "name": "Robot", "tag": "Player", "components": [ { "type": "Player" } ] } ])"));
+  Build(
+      pb::Json::parse(R"([ { "name": "Robot", "tag": "Player", "components": [ { "type": "Player" } ] } ])"));
   Frame();
   auto* robot = scene->FindObject("Robot");
   for (auto [z, reached] : std::vector<std::pair<float, bool>>{{14, false}, {15, false}, {15.01f, true}}) {
@@ -114,7 +118,8 @@ TEST_F(SectionTest, EnemyContainersAreMadeOnceAndOnlyWhereThereAreSpawnPoints) {
 }
 
 TEST_F(SectionTest, AMissingLinkCountsAsTheOrigin) {
-  Build(pb::Json::parse(R"([ { "name": "Loose", "position": [5, 5, 5], "components": [ { "type": "Section" } ] } ])"));
+  Build(pb::Json::parse(
+      R"([ { "name": "Loose", "position": [5, 5, 5], "components": [ { "type": "Section" } ] } ])"));
   auto& s = *scene->FindObject("Loose")->GetComponent<Section>();
   EXPECT_EQ(s.PrevSectionLink(), pb::Vector3(0, 0, 0));
   EXPECT_EQ(s.NextSectionLink(), pb::Vector3(0, 0, 0));
