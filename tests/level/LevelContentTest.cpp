@@ -74,15 +74,11 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   EXPECT_TRUE(gameplay->Playing());
   for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
 
-  // The scene's own joystick steers: a scripted stick pushed straight up the level, through
-  // the same input path a finger takes.
+  // The scene's own joystick steers: the tutorial walk script pushes the stick straight up
+  // the level, through the same input path a finger takes.
   ASSERT_NE(planetbot::JoystickUI::Instance(), nullptr);
   auto* input = engine->CreateGameObject("ScriptedInput")->AddComponent<pb::ScriptedInputSource>();
-  pb::InputScriptStep push;
-  push.Action = pb::InputScriptAction::Value;
-  push.Path = "<Gamepad>/leftStick";
-  push.Value = pb::Vector2(0, 1);
-  input->Play({push});
+  input->Script = "Input/TutorialWalk";
   pb::GameObject* robot = gameplay->PlayerObject();
   for (int frame = 0; frame < 60 * 60 && !gameplay->Won(); ++frame) {
     Frame();
