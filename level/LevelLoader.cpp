@@ -134,6 +134,15 @@ void LevelLoader::CheckLinks(const Section& section) const {
 
 void LevelLoader::OnSectionLoaded(Section& section) {
   if (_assembled || _failed) return;
+  // Only the section of the scene being loaded joins the level: a second section in one
+  // scene would start a second chain of loads.
+  const pb::Scene* scene = section.GetGameObject().GetScene();
+  if (!_loadingOperation || !scene || scene->GetPath() != _loadingScene) {
+    pb::Log::Error("Section \"" + section.GetName() + "\" of scene \"" +
+                   (scene ? scene->GetPath() : std::string()) +
+                   "\" is not the section being loaded; it is left out of the level.");
+    return;
+  }
   CheckLinks(section);
   if (auto* prev = _prevSection.Get()) section.Link(*prev);
   section.SpawnCovers();

@@ -13,6 +13,7 @@ constexpr int MissingScene = 4;
 constexpr int MissingLinks = 5;
 constexpr int NoSectionInScene = 6;
 constexpr int BrokenReference = 7;
+constexpr int TwoSectionsInOneScene = 8;
 
 TEST_F(LevelTest, AssemblesSectionsInStageOrderAndRaisesLoadedOnce) {
   BuildLevel(ThreeSections);
@@ -44,6 +45,19 @@ TEST_F(LevelTest, LinksEachSectionsPreviousLinkToTheNextLinkBeforeIt) {
     EXPECT_NEAR(prev.z, joint.z, 1e-4f) << "section " << i;
   }
   EXPECT_NEAR(s[2]->NextSectionLink().z, 65, 1e-4f);
+}
+
+TEST_F(LevelTest, ASecondSectionInOneSceneIsLeftOut) {
+  pb::LogCapture log;
+  BuildLevel(TwoSectionsInOneScene);
+  ASSERT_TRUE(Assemble());
+  Frames(5);
+  auto sections = LevelLoader::Instance()->Sections();
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0]->GetName(), "One");
+  EXPECT_EQ(sections[1]->GetName(), "A");
+  EXPECT_TRUE(log.Contains(pb::LogLevel::Error,
+                           "Section \"Two\" of scene \"Scenes/Twice\" is not the section being loaded"));
 }
 
 TEST_F(LevelTest, AStageWithoutSectionsIsAssembledAtOnce) {
