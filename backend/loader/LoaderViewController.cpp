@@ -163,12 +163,12 @@ void LoaderViewController::UpdateScenePart(float& progress, bool& done) {
 
 void LoaderViewController::StartSceneLoad() {
   const PlayerLootState state = PlayerLoot::Instance().State();
-  const std::string& next = state == PlayerLootState::Playing ? SceneName::Game : SceneName::MainMenu;
+  _nextScene = state == PlayerLootState::Playing ? SceneName::Game : SceneName::MainMenu;
   const PlayerLoadout& loadout = PlayerLoadout::Instance();
   if (!_lockingConfig) pb::Log::Error("The loader screen has no LockingConfig: no interstitial is shown.");
   _showAd = state == PlayerLootState::Victory && !loadout.SkipAllAds && _lockingConfig &&
             _lockingConfig->InterstitialAdsUnlocked(loadout.Level);
-  _sceneLoadingOperation = pb::SceneManager::Get().LoadSceneAsync(next);
+  _sceneLoadingOperation = pb::SceneManager::Get().LoadSceneAsync(_nextScene);
   _sceneLoadingOperation->AllowSceneActivation = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "backend/campaign/StoryConfig.h"
 #include "backend/loader/ILoaderViewEvents.h"
@@ -32,6 +33,8 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   bool RetryVisible() const { return _retryVisible; }
   bool Finished() const { return _finished; }
   bool ShowAd() const { return _showAd; }
+  /// The scene chosen to follow; empty until its load starts.
+  const std::string& NextScene() const { return _nextScene; }
   const std::shared_ptr<pb::AsyncOperation>& SceneLoadingOperation() const { return _sceneLoadingOperation; }
 
   static void Describe(pb::Fields<LoaderViewController>& f) {
@@ -68,6 +71,7 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   bool _finished = false;
   bool _showAd = false;
   bool _left = false;
+  std::string _nextScene;
 };
 
 }  // namespace planetbot
