@@ -1,27 +1,62 @@
 #include "player/Player.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "backend/campaign/PlanetName.h"
+#include "backend/run/PlayerLoadout.h"
+#include "foundation/feedback/FeedbackEvents.h"
 #include "level/Gameplay.h"
+#include "level/LevelLoader.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+#include "player/IFirePlatform.h"
 #include "player/IPlayerEvents.h"
+#include "player/PlayerFlyState.h"
+#include "player/PlayerInput.h"
 
 namespace planetbot {
 
 PB_REGISTER_COMPONENT(Player);
 
+namespace {
+constexpr float Fatal = std::numeric_limits<float>::max();
+}
+
+const PlayerStats& Player::Stats() const {
+  static const PlayerStats defaults;
+  return _stats ? *_stats : defaults;
+}
+
 int Player::HP() const {
-  return Stats ? Stats->GetPlayerHp() : static_cast<int>(MaxHealth);
+  return Stats().GetPlayerHp();
+}
+
+pb::Transform* Player::PrimaryMuzzle() const {
+  auto* muzzle = _primaryMuzzle.Get();
+  return muzzle ? &muzzle->GetTransform() : nullptr;
 }
 
 void Player::Awake() {
-  _health = static_cast<float>(HP());
+  _health = static_cast<float>(std::max(0, HP()));
+  _healthPercent = 1;
+}
+
+void Player::OnEnable() {
+  _onPlayerRespawn = Gameplay::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
+  _onJetpackTakeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([this] { OnJetpackTakeOff(); });
+  _onJetpackLand = PlayerFlyState::OnJetpackLand.Subscribe([this] { OnJetpackLanding(); });
+}
+
+void Player::OnDisable() {
+  _onPlayerRespawn.Reset();
+  _onJetpackTakeOff.Reset();
+  _onJetpackLand.Reset();
 }
 
 void Player::Start() {
-  _health = static_cast<float>(HP());
   OnPlayerSpawned.Raise(*this);
 }
 
@@ -29,28 +64,134 @@ bool Player::FullHealth() const {
   return pb::Mathf::Approximately(_health, static_cast<float>(HP()));
 }
 
-void Player::TakeDamage(float damage, PlayerDamageSource source) {
-  // A dead robot takes no further hits: a second death would end the level twice.
-  if (Dead()) return;
-  _lastDamageSource = source;
-  _health = std::max(0.0f, _health - std::max(0.0f, damage));
-  if (Dead()) SendPlayerDeadEvent(source);
+float Player::CalculateDamage(float damage, PlayerDamageSource source) const {
+  const PlayerLoadout& loadout = PlayerLoadout::Instance();
+  float f1 = !PlayerInput::Moving() && loadout.HasUniqueEffect(UniqueEffect::IncreaseDefenseWhenStationary)
+                 ? 1 - PlayerLoadout::Slightly
+                 : 1;
+  float f2 = source == PlayerDamageSource::Flame && loadout.HasUniqueEffect(UniqueEffect::ReduceFireDamage)
+                 ? 1 - PlayerLoadout::Moderately
+                 : 1;
+  auto* loader = LevelLoader::Instance();
+  float f3 = loader && loader->CurrentPlanet() == PlanetName::Frio &&
+                     loadout.HasUniqueEffect(UniqueEffect::IncreaseDefenseInFrio)
+                 ? 1 - PlayerLoadout::Moderately
+                 : 1;
+  return damage * f1 * f2 * f3;
 }
 
-void Player::ObstacleKill(bool /*fall*/) {
+void Player::SetHealth(float health) {
+  _health = health;
+  int hp = HP();
+  _healthPercent = hp > 0 ? _health / static_cast<float>(hp) : 0;
+}
+
+void Player::TakeDamage(float damage, PlayerDamageSource source) {
   if (Dead()) return;
-  float cost = Stats ? Stats->GetResapwnDamage() : RespawnDamagePercent * static_cast<float>(HP());
-  auto* gameplay = Gameplay::Instance();
-  if (_health - cost > 0 && gameplay && gameplay->Respawn()) {
-    TakeDamage(cost, PlayerDamageSource::Obstacle);
-    return;
+  // A negative or undefined hit must neither heal nor poison the hit points.
+  float d = CalculateDamage(damage, source);
+  if (!(d > 0)) d = 0;
+  SetHealth(std::max(0.0f, _health - d));
+  _lastDamageSource = source;
+  if (auto* feedback = FeedbackEvents::Instance()) {
+    switch (source) {
+      case PlayerDamageSource::Default:
+        feedback->Play_Player_DamageTaken();
+        break;
+      case PlayerDamageSource::Flame:
+        feedback->Play_Player_FireTaken();
+        break;
+      case PlayerDamageSource::Smoke:
+        feedback->Play_Player_SmokeInhaled();
+        break;
+      case PlayerDamageSource::Lightning:
+        feedback->Play_Player_LightningDamaged();
+        break;
+      case PlayerDamageSource::Obstacle:
+      case PlayerDamageSource::Bomb:
+        break;
+    }
   }
-  TakeDamage(_health, PlayerDamageSource::Obstacle);
+  if (!Dead()) return;
+  if (source != PlayerDamageSource::Obstacle)
+    if (auto* animator = _animator.Get()) animator->SetBool("Dead", true);
+  SendPlayerDeadEvent(source);
 }
 
 void Player::SendPlayerDeadEvent(PlayerDamageSource source) {
   GetGameObject().SendMessage<IPlayerEvents>([source](IPlayerEvents& e) { e.OnPlayerDead(source); });
   OnPlayerDead.Raise(*this);
+}
+
+void Player::Restore(float hp) {
+  if (Dead()) return;
+  if (!(hp > 0)) hp = 0;
+  SetHealth(std::min(_health + hp, static_cast<float>(HP())));
+  if (auto* particles = _healthRestoreParticles.Get()) particles->Play();
+  if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Player_HealthRestored();
+}
+
+void Player::OnHealthCollected(float restorePercent) {
+  Restore(static_cast<float>(HP()) * restorePercent);
+}
+
+void Player::ObstacleKill(bool fall) {
+  if (Dead()) return;
+  if (!fall)
+    if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Player_ObstacleKill();
+  auto* gameplay = Gameplay::Instance();
+  if (_health - Stats().GetResapwnDamage() > 0 && gameplay && gameplay->Respawn()) {
+    _respawnPending = true;
+    return;
+  }
+  _respawnPending = false;
+  TakeDamage(Fatal, PlayerDamageSource::Obstacle);
+}
+
+void Player::OnPlayerRespawn() {
+  if (!_respawnPending) return;
+  _respawnPending = false;
+  TakeDamage(Stats().GetResapwnDamage(), PlayerDamageSource::Obstacle);
+}
+
+void Player::OnBombExploded() {
+  TakeDamage(Fatal, PlayerDamageSource::Bomb);
+}
+
+void Player::SetOnFire() {
+  if (auto* particles = _fireParticles.Get()) particles->Play();
+  _fireTimer = SimpleTimer::CreateFromSeconds(_fireDuration);
+}
+
+void Player::Update() {
+  if (_fireTimer && SimpleTimer::Expired(_fireTimer)) {
+    if (auto* particles = _fireParticles.Get()) particles->Stop();
+    _fireTimer.reset();
+  }
+  auto* platformObject = _firePlatform.Get();
+  auto* platform = platformObject ? platformObject->GetComponent<IFirePlatform>() : nullptr;
+  if (!platform || !platform->FireActive()) return;
+  if (_firePlatformTimer && SimpleTimer::Expired(_firePlatformTimer)) {
+    _firePlatformTimer.reset();
+    TakeDamage(Stats().GetFirePlatformDamage(), PlayerDamageSource::Flame);
+    SetOnFire();
+  }
+  if (!_firePlatformTimer)
+    _firePlatformTimer = SimpleTimer::CreateFromSeconds(Stats().FirePlatformDamageInterval);
+}
+
+void Player::OnTriggerEnter(pb::Collider& other) {
+  pb::GameObject& object = other.GetGameObject();
+  if (object.CompareTag("Piston") || object.CompareTag("Propeller")) {
+    ObstacleKill(false);
+  } else if (object.CompareTag("FirePlatform")) {
+    _firePlatformTimer.reset();
+    _firePlatform = &object;
+  }
+}
+
+void Player::OnTriggerExit(pb::Collider& other) {
+  if (other.GetGameObject().CompareTag("FirePlatform")) _firePlatform.Reset();
 }
 
 }  // namespace planetbot

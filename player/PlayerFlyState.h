@@ -1,19 +1,52 @@
 #pragma once
 
+#include <memory>
+
+#include "foundation/time/SimpleTimer.h"
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "player/IPlayerState.h"
+#include "player/PlayerStats.h"
 
 namespace planetbot {
 
-/// The jetpack flight's announcements.
+/// The jetpack: a short delay, an upward kick, a few seconds of steered flight at a fixed
+/// speed, then a cut-off after which the robot glides down and lands.
 ///
-/// STAND-IN for the robot's jetpack state: only the events that level objects listen to.
-/// The robot's own movement states replace this file.
-class PlayerFlyState {
+/// Without a push of the stick during the take-off window the flight never starts: the
+/// robot hovers and then drops, and neither `OnJetpackStart` nor `OnJetpackStop` is raised.
+class PlayerFlyState : public IPlayerState {
  public:
   static inline pb::Event<> OnJetpackTakeOff;
-  static inline pb::Event<> OnJetpackStart;
+  /// Sustained flight began; the payload is its length in seconds.
+  static inline pb::Event<float> OnJetpackStart;
   static inline pb::Event<> OnJetpackStop;
+  /// The state was left; always the last of the four.
   static inline pb::Event<> OnJetpackLand;
+
+  explicit PlayerFlyState(std::shared_ptr<const PlayerStats> stats) : _stats(std::move(stats)) {}
+
+  void Enter(PlayerContext context) override;
+  void Update(PlayerContext context) override;
+  void Exit(PlayerContext context) override;
+  void Transition(PlayerContext context, IPlayerStateManager& stateManager) override;
+
+  /// The take-off phase runs (before sustained flight).
+  bool TakingOff() const { return _takeOff; }
+  /// The jets are on.
+  bool Jetpack() const { return _jetpack; }
+
+ private:
+  void CutOff(PlayerContext& context, bool stopJets);
+  static void PlayLandingParticles(PlayerContext& context);
+
+  std::shared_ptr<const PlayerStats> _stats;
+  bool _takeOff = false;
+  bool _jetpack = false;
+  pb::Vector3 _jetpackMotion{0, 0, 0};
+  SimpleTimerRef _flightTimer;
+  SimpleTimerRef _takeOffTimer;
+  SimpleTimerRef _takeOffDelayTimer;
 };
 
 }  // namespace planetbot

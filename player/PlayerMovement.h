@@ -1,52 +1,141 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/EventList.h"
-#include "platform/core/Reflection.h"
-#include "player/IPlayerEvents.h"
+#include <memory>
+#include <optional>
 
-namespace pb {
-class CharacterController;
-}
+#include "platform/core/Component.h"
+#include "platform/core/ContentRefs.h"
+#include "platform/core/Event.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/presentation/Animator.h"
+#include "platform/presentation/AudioSource.h"
+#include "platform/presentation/ParticleSystem.h"
+#include "player/IPlayerEvents.h"
+#include "player/IPlayerMovement.h"
+#include "player/IPlayerStateManager.h"
+#include "player/PlayerContext.h"
+#include "player/PlayerJets.h"
+#include "player/PlayerStats.h"
+#include "player/PlayerTakeOffDetector.h"
 
 namespace planetbot {
 
-/// Runs the robot along the move stick through its character controller, with gravity.
-///
-/// STAND-IN for the robot's movement state machine: running and falling only (no jetpack,
-/// no knockback). The robot's own movement replaces this file and keeps these names.
-class PlayerMovement : public pb::Component, public IPlayerEvents {
- public:
-  float RunSpeed = 6.25f;       ///< metres per second, > 0
-  float Gravity = 20;           ///< metres per second squared, > 0
-  float FallThreshold = -1.5f;  ///< world height (m) below which the robot counts as falling
-  float FallKillHeight = -8;    ///< world height (m) at which a fall is over, < FallThreshold
-  pb::EventList<> OnFall;       ///< the robot fell off the level
+class AttackButton;
+class IPlayerState;
+class PlayerFallState;
+class PlayerFlyState;
+class PlayerRunState;
 
-  /// Below the fall threshold: falling into a gap.
-  bool IsBelowFallThreshold() const;
-  /// Puts the robot at a point, standing still.
+/// Moves the robot through its character controller with a small state machine: run on foot,
+/// fly with the jetpack, fall off the level, and knockback. The states write `Velocity`; the
+/// movement applies it once per frame, carried along by a moving platform it stands on.
+///
+/// While the controller is disabled (after a death, or while the robot is placed at a respawn
+/// point) nothing runs at all.
+class PlayerMovement : public pb::Component,
+                       public IPlayerEvents,
+                       public IPlayerStateManager,
+                       public IPlayerMovement {
+ public:
+  /// Invoked once when a fall off the level has lasted its time; the robot's template points
+  /// it at `Player::OnFall`.
+  pb::EventList<> OnFall;
+
+  PlayerMovement();
+  ~PlayerMovement() override;
+
+  /// The robot's height is below the fall threshold: it is dropping off the level.
+  bool BelowFallThreshold() const;
+  /// The same, under the name the level objects call.
+  bool IsBelowFallThreshold() const { return BelowFallThreshold(); }
+  /// Pushes the robot along `direction` (normalised here). Ignored while it falls off the
+  /// level or is dead: the push would end the fall and leave it hanging in the air.
+  void Knockback(const pb::Vector3& direction);
+  /// Puts the robot at a point, the controller off while it is placed.
   void RespawnToPoint(const pb::Vector3& position, const pb::Quaternion& rotation);
+  /// The jetpack button: takes off from the ground, refused (fail animation) otherwise.
+  void OnJetpackButton(AttackButton& button);
   void OnPlayerDead(PlayerDamageSource source) override;
+  void OnPlayerRespawn();
+  void OnPlayerObstacleEnter() { _obstacle = true; }
+  void OnPlayerObstacleExit() { _obstacle = false; }
+
+  void ResetState() override;
+  void Fall() override;
+  void Fly() override;
+
+  pb::Vector3 Velocity() const override { return _velocity; }
+  void SetVelocity(const pb::Vector3& velocity) override { _velocity = velocity; }
+  bool IgnoreCollisions() const override { return _ignoreCollisions; }
+  void SetIgnoreCollisions(bool ignore) override;
+
+  /// The running state: none, or one of the states below.
+  const IPlayerState* CurrentState() const { return _currentState; }
+  bool Running() const;
+  bool Flying() const;
+  bool FallingState() const;
+  bool KnockedBack() const { return _knockback; }
+  /// The fall has been reported.
+  bool Falling() const { return _falling; }
+  const PlayerFlyState& FlyState() const { return *_flyState; }
 
   static void Describe(pb::Fields<PlayerMovement>& f) {
-    f.Field("RunSpeed", &PlayerMovement::RunSpeed)
-        .Field("Gravity", &PlayerMovement::Gravity)
-        .Field("FallThreshold", &PlayerMovement::FallThreshold)
-        .Field("FallKillHeight", &PlayerMovement::FallKillHeight)
-        .Field("OnFall", &PlayerMovement::OnFall);
+    f.Field("_stats", &PlayerMovement::_stats)
+        .Field("_footstepsAudioSource", &PlayerMovement::_footstepsAudioSource)
+        .Field("_fallAnimationThreshold", &PlayerMovement::_fallAnimationThreshold)
+        .Field("_fallTime", &PlayerMovement::_fallTime)
+        .Field("_animator", &PlayerMovement::_animator)
+        .Field("OnFall", &PlayerMovement::OnFall)
+        .Field("_takeOffDetector", &PlayerMovement::_takeOffDetector)
+        .Field("_landingParticles", &PlayerMovement::_landingParticles);
   }
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
+  void OnTriggerEnter(pb::Collider& other) override;
+  void OnTriggerExit(pb::Collider& other) override;
 
  private:
-  pb::CharacterController* Controller() const;
+  void DetectState();
+  void SwitchState(IPlayerState* state);
+  void ApplyVelocity();
+  PlayerContext Context();
+  pb::CharacterController* Controller() const { return _characterController.Get(); }
 
-  float _verticalSpeed = 0;
+  std::shared_ptr<const PlayerStats> _stats;
+  pb::Handle<pb::AudioSource> _footstepsAudioSource;
+  float _fallAnimationThreshold = -0.5f;  ///< world height (units) below which the robot falls off the level
+  float _fallTime = 1;                    ///< seconds in the fall before it counts, >= 0
+  pb::Handle<pb::Animator> _animator;
+  pb::Handle<PlayerTakeOffDetector> _takeOffDetector;
+  pb::Handle<pb::ParticleSystem> _landingParticles;
+
+  pb::Vector3 _velocity{0, -1, 0};
+  bool _ignoreCollisions = false;
+  pb::Handle<pb::CharacterController> _characterController;
+  pb::Handle<PlayerJets> _jets;
+  IPlayerState* _currentState = nullptr;
+  std::unique_ptr<PlayerFallState> _fallState;
+  std::unique_ptr<PlayerRunState> _runState;
+  std::unique_ptr<PlayerFlyState> _flyState;
+  // Knockbacks are made per hit; the previous one lives until the next replaces it.
+  std::unique_ptr<IPlayerState> _knockbackState;
+  bool _falling = false;
   bool _dead = false;
-  bool _fallen = false;
+  bool _obstacle = false;
+  bool _knockback = false;
+  pb::Handle<pb::GameObject> _platform;
+  std::optional<pb::Vector3> _prevPlatformPosition;
+  pb::Subscription _onJetpackButton;
+  pb::Subscription _onPlayerRespawn;
+  pb::Subscription _onObstacleEnter;
+  pb::Subscription _onObstacleExit;
 };
 
 }  // namespace planetbot

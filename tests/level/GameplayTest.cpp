@@ -260,9 +260,12 @@ TEST_F(GameplayTest, AnObstacleWithARespawnPointCostsAFifthOfTheHealth) {
       *SectionAt(0)->GetGameObject().Find("Respawn")->GetComponent<planetbot::RespawnPoint>());
   auto& robot = *gameplay->PlayerObject()->GetComponent<Player>();
   robot.ObstacleKill(true);
-  EXPECT_FLOAT_EQ(robot.Health(), 0.8f * static_cast<float>(robot.HP()));
   EXPECT_FALSE(robot.Dead());
   EXPECT_EQ(Count("OnRespawnStart"), 1);
+  // The cost is paid once the robot stands on the respawn point again.
+  EXPECT_FLOAT_EQ(robot.Health(), static_cast<float>(robot.HP()));
+  Seconds(1.05f);
+  EXPECT_FLOAT_EQ(robot.Health(), 0.8f * static_cast<float>(robot.HP()));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "player/PlayerContext.h"
+
+namespace planetbot {
+
+/// Small steps the movement states share.
+class PlayerStateTools {
+ public:
+  /// Gravity of the robot's states: the world's pull times the robot's own scale.
+  static constexpr float Gravity = -9.81f;
+  static constexpr float GravityScale = 3;
+
+  static void SetBool(const PlayerContext& context, const std::string& name, bool value);
+  static void SetTrigger(const PlayerContext& context, const std::string& name);
+  /// Turns the robot toward `rotation` by at most `degreesPerSecond` x the frame time.
+  static void RotateTowards(const PlayerContext& context, const pb::Quaternion& rotation,
+                            float degreesPerSecond);
+  /// The look rotation of a ground direction; the identity for a zero direction.
+  static pb::Quaternion LookAlong(const pb::Vector3& direction);
+};
+
+}  // namespace planetbot
