@@ -1,0 +1,147 @@
+// The game as shipped: the built planetbot on a fresh data directory with the embedded cloud
+// module, run for a bounded stretch of simulated time (--fast), then read from the outside.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cloud/ProfileStore.h"
+
+namespace planetbot {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int ExitCode = -1;
+  std::string Log;
+};
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+/// Runs the game for `seconds` of simulated time and returns its log (stdout and stderr).
+GameRun Play(const fs::path& dataDir, double seconds) {
+  const std::string command = Quote(PLANETBOT_BINARY) + " --fast --seconds " + std::to_string(seconds) +
+                              " --content " + Quote(std::string(PLANETBOT_SOURCE_DIR) + "/content") +
+                              " --data-dir " + Quote(dataDir.string()) + " 2>&1";
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Log.append(buffer, n);
+  const int status = pclose(pipe);
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string PlayerIdIn(const std::string& log) {
+  std::smatch match;
+  return std::regex_search(log, match, std::regex("Player ID: ([0-9a-f]+)")) ? match[1].str() : std::string();
+}
+
+/// The splash percentages in the order they were shown.
+std::vector<int> SplashPercentages(const std::string& log) {
+  std::vector<int> shown;
+  const std::regex line("Splash ([0-9]+)%");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+    shown.push_back(std::stoi((*it)[1].str()));
+  return shown;
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "planetbot-e2e-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = fs::path(pattern) / "data";  // not there yet: the game makes it
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir.parent_path(), ignored);
+  }
+  fs::path dir;
+};
+
+TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLevel) {
+  const GameRun run = Play(dir, 8);
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+
+  for (const char* line :
+       {"Loaded scene Game/Scenes/Splash", "Signing In Anonymously...", "Processing 0 commands...",
+        "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/Game"})
+    EXPECT_NE(run.Log.find(line), std::string::npos) << line << "\n" << run.Log;
+  EXPECT_EQ(run.Log.find("Loaded scene Game/Scenes/MainMenu"), std::string::npos)
+      << "a new player skips the menu";
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+
+  const std::vector<int> shown = SplashPercentages(run.Log);
+  ASSERT_GE(shown.size(), 10u) << "the percentage moves frame by frame";
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "it only grows";
+  EXPECT_EQ(shown.back(), 100);
+
+  const std::string playerId = PlayerIdIn(run.Log);
+  ASSERT_FALSE(playerId.empty()) << run.Log;
+
+  // The level recorded its start, for the tutorial level.
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  bool levelStarted = false;
+  for (std::string line; std::getline(analytics, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(event.is_discarded()) << line;
+    if (event.value("event", "") == "levelStarted") {
+      levelStarted = true;
+      EXPECT_EQ(event.at("parameters").at("level"), 0);
+    }
+  }
+  EXPECT_TRUE(levelStarted);
+
+  // The cloud module kept the new player's profile.
+  {
+    cloud::ProfileStore store(dir / "cloud.db");
+    auto record = store.Load(playerId);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->Profile->Level, 0);
+    EXPECT_EQ(record->Profile->Inventory.size(), 8u);
+  }
+
+  // The session is kept for the next start, readable by its owner only, and never logged.
+  struct stat info {};
+  ASSERT_EQ(stat((dir / "session_token").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  std::ifstream tokenFile(dir / "session_token");
+  std::string token;
+  std::getline(tokenFile, token);
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(run.Log.find(token), std::string::npos) << "the session token must never be logged";
+}
+
+TEST_F(EndToEndTest, ASecondStartSignsTheSamePlayerIn) {
+  const GameRun first = Play(dir, 3);
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  const GameRun second = Play(dir, 3);
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  EXPECT_EQ(PlayerIdIn(second.Log), playerId);
+  EXPECT_EQ(second.Log.find("Signed up player"), std::string::npos) << "no new player on the second start";
+}
+
+}  // namespace
+}  // namespace planetbot
