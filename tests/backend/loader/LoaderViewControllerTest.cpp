@@ -280,3 +280,25 @@ TEST_F(LoaderTest, TheSceneLoadWaitsForTheLoadingPictureAndThenShowsIt) {
 
 }  // namespace
 }  // namespace planetbot
+
+namespace planetbot {
+namespace {
+
+TEST_F(LoaderTest, TheLoaderSceneFromContentSavesAWonRunAndOpensTheMenu) {
+  SyncedWith(3);
+  PlayerLoadout::Instance().SkipAllAds = true;  // no interstitial asked of a network that has none here
+  WinRun(5, {{"ARMOR", 4}}, 0);
+  ASSERT_TRUE(engine->Scenes().LoadScene(SceneName::Loader));
+  Tick(2);
+  EXPECT_EQ(Types(Queued()),
+            (std::vector<BatchCommandType>{BatchCommandType::COLLECT_MATERIAL, BatchCommandType::VICTORY}));
+  cloud->Respond(SyncTest::Profile(1));
+  for (int i = 0; i < 100 && pb::SceneManager::Get().GetActiveScene()->GetPath() != SceneName::MainMenu; ++i)
+    Tick();
+  EXPECT_EQ(pb::SceneManager::Get().GetActiveScene()->GetPath(), SceneName::MainMenu);
+  EXPECT_TRUE(stack.Empty());
+  EXPECT_FALSE(log.Contains(pb::LogLevel::Error, "")) << log.All();
+}
+
+}  // namespace
+}  // namespace planetbot
