@@ -27,7 +27,8 @@ void GameLoaderViewController::OnDisable() {
 }
 
 void GameLoaderViewController::Start() {
-  if (View) View->SetDisplay(pb::DisplayStyle::Flex);
+  // A level that reported its load before this first frame has already asked for the fade.
+  if (View && !_hiding) View->SetDisplay(pb::DisplayStyle::Flex);
 }
 
 void GameLoaderViewController::Hide() {
