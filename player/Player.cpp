@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "player/IFirePlatform.h"
 #include "player/IPlayerEvents.h"
 #include "player/PlayerFlyState.h"
@@ -178,6 +179,20 @@ void Player::Update() {
   }
   if (!_firePlatformTimer)
     _firePlatformTimer = SimpleTimer::CreateFromSeconds(Stats().FirePlatformDamageInterval);
+}
+
+bool Player::IsJetpackDotHidden() const {
+  if (!_jetpackActive) return true;
+  return !pb::Physics::Raycast(GetTransform().GetPosition(), pb::Vec3::Down, 10,
+                               pb::LayerMask::GetMask({"Ground"}));
+}
+
+void Player::OnScrapCollected(bool blueVfx) {
+  auto* scrap = _collectScrapParticles.Get();
+  auto* core = _collectPowerCoreParticles.Get();
+  if (scrap) scrap->Stop();
+  if (core) core->Stop();
+  if (auto* burst = blueVfx ? core : scrap) burst->Play();
 }
 
 void Player::OnTriggerEnter(pb::Collider& other) {

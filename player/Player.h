@@ -61,6 +61,10 @@ class Player : public pb::Component {
   void OnJetpackTakeOff() { _jetpackActive = true; }
   void OnJetpackLanding() { _jetpackActive = false; }
   bool JetpackActive() const { return _jetpackActive; }
+  /// The ground dot shows only while flying over ground within 10 units below.
+  bool IsJetpackDotHidden() const;
+  /// The first pickup of a loot bundle: the power core burst when `blueVfx`, else tech parts.
+  void OnScrapCollected(bool blueVfx);
   void SendPlayerDeadEvent(PlayerDamageSource source);
 
   static void Describe(pb::Fields<Player>& f) {
@@ -69,6 +73,8 @@ class Player : public pb::Component {
         .Field("_fireParticles", &Player::_fireParticles)
         .Field("_fireDuration", &Player::_fireDuration)
         .Field("_healthRestoreParticles", &Player::_healthRestoreParticles)
+        .Field("_collectScrapParticles", &Player::_collectScrapParticles)
+        .Field("_collectPowerCoreParticles", &Player::_collectPowerCoreParticles)
         .Field("_animator", &Player::_animator);
     f.Method("OnFall", &Player::OnFall);
   }
@@ -91,6 +97,8 @@ class Player : public pb::Component {
   pb::Handle<pb::ParticleSystem> _fireParticles;
   float _fireDuration = 1;  ///< seconds the burning effect lasts after the last burn, >= 0
   pb::Handle<pb::ParticleSystem> _healthRestoreParticles;
+  pb::Handle<pb::ParticleSystem> _collectScrapParticles;
+  pb::Handle<pb::ParticleSystem> _collectPowerCoreParticles;
   pb::Handle<pb::Animator> _animator;
 
   float _health = 0;

@@ -11,6 +11,8 @@ namespace planetbot {
 
 class IPlayerMovement;
 class PlayerJets;
+class PlayerModelTilt;
+class PlayerWeapon;
 
 /// A snapshot handed to every movement state call; built fresh by the movement so a state
 /// never keeps a view of the robot between calls. Missing parts are null.
@@ -18,10 +20,12 @@ struct PlayerContext {
   pb::Transform* Player = nullptr;
   pb::Animator* Animator = nullptr;
   IPlayerMovement* Movement = nullptr;
+  PlayerWeapon* Weapon = nullptr;
   /// The controller's grounded flag when the record was built.
   bool IsGrounded = false;
   pb::AudioSource* FootstepsAudio = nullptr;
   PlayerJets* Jets = nullptr;
+  PlayerModelTilt* ModelTilt = nullptr;
   /// Inside an obstacle section.
   bool Obstacle = false;
   pb::ParticleSystem* LandingParticles = nullptr;

@@ -4,11 +4,13 @@
 #include "player/IPlayerMovement.h"
 #include "player/IPlayerStateManager.h"
 #include "player/PlayerStateTools.h"
+#include "player/PlayerWeapon.h"
 
 namespace planetbot {
 
 void PlayerFallState::Enter(PlayerContext context) {
   PlayerStateTools::SetBool(context, "Fall", true);
+  if (context.Weapon) context.Weapon->HideWeapon(true);
   if (context.Movement) context.Movement->SetIgnoreCollisions(true);
   _fallTimer = SimpleTimer::CreateFromSeconds(_fallTime);
 }
@@ -22,6 +24,7 @@ void PlayerFallState::Update(PlayerContext context) {
 
 void PlayerFallState::Exit(PlayerContext context) {
   PlayerStateTools::SetBool(context, "Fall", false);
+  if (context.Weapon) context.Weapon->HideWeapon(false);
   if (context.Movement) context.Movement->SetIgnoreCollisions(false);
   _fallTimer.reset();
 }

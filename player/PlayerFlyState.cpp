@@ -14,6 +14,7 @@
 #include "player/IPlayerStateManager.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerJets.h"
+#include "player/PlayerModelTilt.h"
 #include "player/PlayerStateTools.h"
 
 namespace planetbot {
@@ -45,6 +46,7 @@ void PlayerFlyState::Update(PlayerContext context) {
   pb::Vector3 motion = PlayerInput::Motion();
   float dt = pb::Time::DeltaTime();
   PlayerStateTools::SetBool(context, "Fly", _jetpack);
+  if (context.ModelTilt) context.ModelTilt->Tilt = _jetpack && moving;
   if (!context.Movement) return;
   pb::Vector3 v = context.Movement->Velocity();
   v.y += PlayerStateTools::Gravity * PlayerStateTools::GravityScale * dt;
@@ -102,6 +104,7 @@ void PlayerFlyState::Exit(PlayerContext context) {
   _takeOffDelayTimer.reset();
   if (context.Jets) context.Jets->StopJets();
   PlayerStateTools::SetBool(context, "Fly", false);
+  if (context.ModelTilt) context.ModelTilt->Tilt = false;
   OnJetpackLand.Raise();
 }
 

@@ -28,6 +28,7 @@ PlayerMovement::~PlayerMovement() = default;
 void PlayerMovement::Awake() {
   if (!_stats) _stats = std::make_shared<const PlayerStats>();
   _characterController = GetComponent<pb::CharacterController>();
+  _weapon = GetComponent<PlayerWeapon>();
   _jets = GetComponent<PlayerJets>();
   _fallState = std::make_unique<PlayerFallState>(_fallTime);
   _runState = std::make_unique<PlayerRunState>(_stats);
@@ -69,10 +70,12 @@ PlayerContext PlayerMovement::Context() {
   c.Player = &GetTransform();
   c.Animator = _animator.Get();
   c.Movement = this;
+  c.Weapon = _weapon.Get();
   auto* controller = Controller();
   c.IsGrounded = controller && controller->IsGrounded();
   c.FootstepsAudio = _footstepsAudioSource.Get();
   c.Jets = _jets.Get();
+  c.ModelTilt = _modelTilt.Get();
   c.Obstacle = _obstacle;
   c.LandingParticles = _landingParticles.Get();
   auto* detector = _takeOffDetector.Get();

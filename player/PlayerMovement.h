@@ -18,8 +18,10 @@
 #include "player/IPlayerStateManager.h"
 #include "player/PlayerContext.h"
 #include "player/PlayerJets.h"
+#include "player/PlayerModelTilt.h"
 #include "player/PlayerStats.h"
 #include "player/PlayerTakeOffDetector.h"
+#include "player/PlayerWeapon.h"
 
 namespace planetbot {
 
@@ -88,6 +90,7 @@ class PlayerMovement : public pb::Component,
         .Field("_fallAnimationThreshold", &PlayerMovement::_fallAnimationThreshold)
         .Field("_fallTime", &PlayerMovement::_fallTime)
         .Field("_animator", &PlayerMovement::_animator)
+        .Field("_modelTilt", &PlayerMovement::_modelTilt)
         .Field("OnFall", &PlayerMovement::OnFall)
         .Field("_takeOffDetector", &PlayerMovement::_takeOffDetector)
         .Field("_landingParticles", &PlayerMovement::_landingParticles);
@@ -113,12 +116,14 @@ class PlayerMovement : public pb::Component,
   float _fallAnimationThreshold = -0.5f;  ///< world height (units) below which the robot falls off the level
   float _fallTime = 1;                    ///< seconds in the fall before it counts, >= 0
   pb::Handle<pb::Animator> _animator;
+  pb::Handle<PlayerModelTilt> _modelTilt;
   pb::Handle<PlayerTakeOffDetector> _takeOffDetector;
   pb::Handle<pb::ParticleSystem> _landingParticles;
 
   pb::Vector3 _velocity{0, -1, 0};
   bool _ignoreCollisions = false;
   pb::Handle<pb::CharacterController> _characterController;
+  pb::Handle<PlayerWeapon> _weapon;
   pb::Handle<PlayerJets> _jets;
   IPlayerState* _currentState = nullptr;
   std::unique_ptr<PlayerFallState> _fallState;

@@ -113,6 +113,21 @@ TEST_F(PlayerJetpackTest, AKnockbackInFlightEndsItAndHoldsTheRobotInTheAir) {
   EXPECT_NEAR(Position().y, y, 0.01f);
 }
 
+TEST_F(PlayerJetpackTest, TheGroundDotShowsOnlyWhileFlyingOverNearGround) {
+  MoveStick::Set({0, 0, 1});
+  Build({0, 0, 20});
+  Frames(10);
+  EXPECT_TRUE(robot->IsJetpackDotHidden());
+  Gameplay::OnPlayerObstacleEnter.Raise();
+  movement->Fly();
+  Seconds(0.5f);
+  EXPECT_FALSE(robot->IsJetpackDotHidden());
+  // Past the far edge there is no ground below at all.
+  Until([&] { return Position().z > 36; }, 3);
+  EXPECT_TRUE(movement->FlyState().Jetpack());
+  EXPECT_TRUE(robot->IsJetpackDotHidden());
+}
+
 TEST_F(PlayerJetpackTest, ATakeOffAtTheCeilingGetsNoLift) {
   Build({0, 3.2f, 0});
   Frame();

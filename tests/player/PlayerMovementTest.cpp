@@ -63,6 +63,8 @@ TEST_F(PlayerMovementTest, RunningOffTheLedgeFallsThenReportsTheFallOnceASecondL
   Seconds(0.9f);
   EXPECT_GT(Position().z, z + 1);
   EXPECT_EQ(falls, 0);
+  // The weapon shrinks away during the fall.
+  EXPECT_NEAR(robotObject->Find("Weapon")->GetTransform().GetLocalScale().x, 0, 1e-4f);
   Seconds(0.2f);
   EXPECT_EQ(falls, 1);
   EXPECT_TRUE(movement->Falling());

@@ -72,10 +72,12 @@ class RobotTest : public ::testing::Test {
           { "type": "Player", "fields": { )" +
                        statsField + R"("_fireDuration": 1 } },
           { "type": "PlayerJets" },
+          { "type": "PlayerWeapon", "fields": { "_weaponBone": "weapon" } },
           { "type": "PlayerTakeOffDetector" },
           { "type": "PlayerMovement", "fields": { )" +
                        statsField + R"("_takeOffDetector": "robot",
-              "OnFall": [ { "target": "robot", "component": "Player", "method": "OnFall" } ] } } ] })" +
+              "OnFall": [ { "target": "robot", "component": "Player", "method": "OnFall" } ] } } ],
+          "children": [ { "id": "weapon", "name": "Weapon", "position": [0, 1, 0.5] } ] })" +
                        extra + "]";
     auto problems =
         pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", pb::Json::parse(text)}}, "test", *scene);
