@@ -4,6 +4,7 @@
 #include "RobotFixture.h"
 #include "level/Gameplay.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/presentation/ParticleSystem.h"
 #include "player/IPlayerKnockbackEvents.h"
 
 namespace playertest {
@@ -161,6 +162,28 @@ TEST_F(PlayerMovementTest, TheRespawnClearsTheFallAndRunsFromThePoint) {
   EXPECT_TRUE(movement->Running());
   EXPECT_NEAR(Position().y, 0, 0.1f);
   EXPECT_NEAR(Position().z, 2, 0.01f);
+}
+
+TEST_F(PlayerMovementTest, FootprintsAlternateOnePerUnitOnSnowOnly) {
+  // A fresh robot, on a floor with a snow field ahead.
+  TearDown();
+  RobotTest::SetUp();
+  Build({0, 0, 0}, "", R"(, { "name": "Snow", "tag": "Snow", "layer": "Ground", "position": [0, -0.49, 25],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [8, 1, 10] } } ] })");
+  auto emitted = [&](const char* name) {
+    return engine->Find(name)->GetComponent<pb::ParticleSystem>()->EmittedCount();
+  };
+  MoveStick::Set({0, 0, 1});
+  // Nearly twenty units on plain ground: no prints.
+  for (int i = 0; i < 600 && Position().z < 19.5f; ++i) Frame();
+  EXPECT_EQ(emitted("SnowRight") + emitted("SnowLeft"), 0);
+  // Then about ten on snow: right first, alternating.
+  for (int i = 0; i < 600 && Position().z < 29.9f; ++i) Frame();
+  int right = emitted("SnowRight"), left = emitted("SnowLeft");
+  EXPECT_GE(right + left, 8);
+  EXPECT_LE(right + left, 11);
+  EXPECT_TRUE(right == left || right == left + 1) << right << " " << left;
+  EXPECT_EQ(emitted("SandRight") + emitted("SandLeft"), 0);
 }
 
 TEST_F(PlayerMovementTest, TheRobotDoesNotRiseAboveTheJetpackCeilingButDescends) {

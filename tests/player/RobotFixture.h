@@ -77,7 +77,14 @@ class RobotTest : public ::testing::Test {
           { "type": "PlayerMovement", "fields": { )" +
                        statsField + R"("_takeOffDetector": "robot",
               "OnFall": [ { "target": "robot", "component": "Player", "method": "OnFall" } ] } } ],
-          "children": [ { "id": "weapon", "name": "Weapon", "position": [0, 1, 0.5] } ] })" +
+          "children": [ { "id": "weapon", "name": "Weapon", "position": [0, 1, 0.5] },
+              { "name": "Feet", "position": [0, 0.5, 0], "components": [ { "type": "PlayerFootstepsVfx", "fields": {
+                  "_snowLeftParticles": "snowL", "_snowRightParticles": "snowR",
+                  "_sandLeftParticles": "sandL", "_sandRightParticles": "sandR" } } ] } ] },
+      { "id": "snowL", "name": "SnowLeft", "components": [ { "type": "ParticleSystem" } ] },
+      { "id": "snowR", "name": "SnowRight", "components": [ { "type": "ParticleSystem" } ] },
+      { "id": "sandL", "name": "SandLeft", "components": [ { "type": "ParticleSystem" } ] },
+      { "id": "sandR", "name": "SandRight", "components": [ { "type": "ParticleSystem" } ] })" +
                        extra + "]";
     auto problems =
         pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", pb::Json::parse(text)}}, "test", *scene);
