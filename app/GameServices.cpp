@@ -13,6 +13,7 @@
 #include "platform/services/HttpCloudFunctionService.h"
 #include "platform/services/InProcessAuthenticationBackend.h"
 #include "platform/services/InProcessCloudFunctionService.h"
+#include "platform/services/NetworkReachability.h"
 
 namespace planetbot {
 
@@ -71,6 +72,7 @@ GameServices::~GameServices() {
   // The services hold handlers bound to the module and the client: unbind before they go.
   pb::CloudFunctions::Set(nullptr);
   pb::PlayerAuthentication::Set(nullptr);
+  pb::NetworkReachability::Set(nullptr);
 }
 
 void GameServices::UseEmbeddedModule() {
@@ -95,6 +97,8 @@ void GameServices::UseServer(const std::string& host, int port) {
       std::make_shared<pb::HttpAuthenticationBackend>(_client));
   pb::PlayerAuthentication::Set(authentication);
   pb::CloudFunctions::Set(std::make_shared<pb::HttpCloudFunctionService>(_client, authentication));
+  // A server that cannot be reached reads as no connection, so the retries wait for it.
+  pb::NetworkReachability::Set(std::make_shared<pb::DeviceNetworkReachability>(_client));
   pb::Log::Info("Playing against the cloud server at http://" + host + ":" + std::to_string(port) + ".");
 }
 

@@ -2,9 +2,12 @@
 // frame loop at the target frame rate until a signal or --seconds ends it.
 //
 //   planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud http://HOST:PORT]
+//             [--input-script PATH]
 //
 // --fast steps frames of 1/frame-rate seconds without waiting (simulated time).
 // --cloud plays against a running planetbot-cloud instead of the embedded cloud module.
+// --input-script replays a content input script (stick and button actions) each time the
+// level scene opens, through the same controls a finger drives.
 
 #include <atomic>
 #include <chrono>
@@ -20,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/input/ScriptedInputSource.h"
 
 namespace {
 
@@ -31,11 +35,12 @@ struct Options {
   double Seconds = -1;
   bool Fast = false;
   std::string CloudUrl;  ///< empty: the embedded cloud module
+  std::string InputScript;  ///< content path; empty: no scripted input
 };
 
 void Usage() {
   std::cerr << "usage: planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud "
-               "http://HOST:PORT]\n";
+               "http://HOST:PORT] [--input-script PATH]\n";
 }
 
 }  // namespace
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
       pb::DataDirectory::Set(next());
     } else if (a == "--cloud") {
       options.CloudUrl = next();
+    } else if (a == "--input-script") {
+      options.InputScript = next();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -88,6 +95,20 @@ int main(int argc, char** argv) {
     pb::Engine engine(engineOptions);
     pb::Log::Info("planetbot starting; content " + pb::Content::Root().string() + ", data " +
                   pb::DataDirectory::Get().string());
+    if (!options.InputScript.empty() && !pb::Content::Exists(options.InputScript)) {
+      pb::Log::Error("The input script \"" + options.InputScript + "\" is not in the content folder.");
+      return 2;
+    }
+    // The script starts with each level, so its times count from the level's first frame.
+    pb::Subscription scriptOnLevel;
+    if (!options.InputScript.empty()) {
+      scriptOnLevel = engine.Scenes().OnSceneLoaded.Subscribe([&](pb::Scene& scene, pb::LoadSceneMode) {
+        if (scene.GetPath() != planetbot::SceneName::Game) return;
+        auto* holder = engine.CreateGameObject("ScriptedInput");
+        holder->AddComponent<pb::ScriptedInputSource>()->Script = options.InputScript;
+        pb::Log::Info("Replaying input script " + options.InputScript + " in the level.");
+      });
+    }
     if (!engine.Scenes().LoadScene(planetbot::SceneName::Splash)) return 1;
 
     using Clock = std::chrono::steady_clock;

@@ -38,10 +38,13 @@ AdInfo AdMediation::Info(const std::string& unit, const std::string& placement) 
 
 void AdMediation::Init(const std::string& applicationKey) {
   if (_initialized) return;
+  // An unset key is how a checkout without a deployment's settings runs: ads stay off.
+  if (applicationKey.empty()) {
+    Log::Warning("The ad mediation application key is not set; ads stay off.");
+    return;
+  }
   if (!IsValidApplicationKey(applicationKey)) {
-    Log::Error(
-        "The ad mediation application key is not set or not nine lower-case hexadecimal digits; ads stay "
-        "off.");
+    Log::Error("The ad mediation application key is not nine lower-case hexadecimal digits; ads stay off.");
     return;
   }
   _initialized = true;

@@ -35,10 +35,10 @@ std::string Quote(const std::string& text) {
 }
 
 /// Runs the game for `seconds` of simulated time and returns its log (stdout and stderr).
-GameRun Play(const fs::path& dataDir, double seconds) {
+GameRun Play(const fs::path& dataDir, double seconds, const std::string& extra = "") {
   const std::string command = Quote(PLANETBOT_BINARY) + " --fast --seconds " + std::to_string(seconds) +
                               " --content " + Quote(std::string(PLANETBOT_SOURCE_DIR) + "/content") +
-                              " --data-dir " + Quote(dataDir.string()) + " 2>&1";
+                              " --data-dir " + Quote(dataDir.string()) + " " + extra + " 2>&1";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -89,11 +89,8 @@ TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLe
   EXPECT_EQ(run.Log.find("Loaded scene Game/Scenes/MainMenu"), std::string::npos)
       << "a new player skips the menu";
   // The ad mediation's application key is a deployment setting that this checkout leaves
-  // empty, so ads stay off with that one error; anything else is a fault.
-  const std::regex errorLine(R"(\[error\] (.*))");
-  for (auto it = std::sregex_iterator(run.Log.begin(), run.Log.end(), errorLine);
-       it != std::sregex_iterator(); ++it)
-    EXPECT_NE((*it)[1].str().find("ad mediation application key"), std::string::npos) << (*it)[0].str();
+  // empty, so ads stay off with a warning; any error is a fault.
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
 
   const std::vector<int> shown = SplashPercentages(run.Log);
   ASSERT_GE(shown.size(), 10u) << "the percentage moves frame by frame";
@@ -146,6 +143,34 @@ TEST_F(EndToEndTest, ASecondStartSignsTheSamePlayerIn) {
   ASSERT_FALSE(playerId.empty());
   EXPECT_EQ(PlayerIdIn(second.Log), playerId);
   EXPECT_EQ(second.Log.find("Signed up player"), std::string::npos) << "no new player on the second start";
+}
+
+TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel) {
+  const GameRun run = Play(dir, 40, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  // In order: the level is won, the loader sends the victory, the menu opens for a player
+  // who is no longer new.
+  size_t at = 0;
+  for (const char* line : {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.",
+                           "Loaded scene Game/Scenes/Loader", "Processing 1 commands...",
+                           "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/MainMenu"}) {
+    size_t found = run.Log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
+    at = found;
+  }
+  const std::string playerId = PlayerIdIn(run.Log);
+  ASSERT_FALSE(playerId.empty());
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->Profile->Level, 1);
+}
+
+TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {
+  const GameRun run = Play(dir, 1, "--input-script Input/NoSuchScript");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_NE(run.Log.find("is not in the content folder"), std::string::npos) << run.Log;
 }
 
 }  // namespace

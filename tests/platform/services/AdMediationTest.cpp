@@ -58,7 +58,8 @@ TEST_F(AdMediationTest, StartsOnlyWithAWellFormedKey) {
     ads.Init(bad);
     EXPECT_FALSE(ads.IsInitialized()) << bad;
   }
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "application key"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "application key is not set"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "application key is not nine lower-case hexadecimal digits"));
   EXPECT_FALSE(ads.ShowRewardedVideo());
   ads.Init("5b81e0d2a");
   EXPECT_TRUE(ads.IsInitialized());
