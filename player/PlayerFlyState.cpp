@@ -83,8 +83,12 @@ void PlayerFlyState::Update(PlayerContext context) {
         CutOff(context, false);
       }
     }
-  } else if (SimpleTimer::Expired(_flightTimer) || (!moving && !PlayerInput::JoystickActive()) ||
-             !context.Obstacle) {
+  }
+  // Sustained flight, from the frame it starts. A take-off window that ran out has already
+  // cut off above and has no flight to stop.
+  if (!_takeOff && _jetpack &&
+      (SimpleTimer::Expired(_flightTimer) || (!moving && !PlayerInput::JoystickActive()) ||
+       !context.Obstacle)) {
     CutOff(context, true);
   }
   context.Movement->SetVelocity(v);
