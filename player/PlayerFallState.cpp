@@ -18,7 +18,7 @@ void PlayerFallState::Enter(PlayerContext context) {
 void PlayerFallState::Update(PlayerContext context) {
   if (!context.Movement) return;
   pb::Vector3 v = context.Movement->Velocity();
-  v.y += PlayerStateTools::Gravity * PlayerStateTools::GravityScale * pb::Time::DeltaTime();
+  v.y += _gravity * _gravityScale * pb::Time::DeltaTime();
   context.Movement->SetVelocity(v);
 }
 

@@ -9,7 +9,9 @@ namespace planetbot {
 /// `fallTime` seconds.
 class PlayerFallState : public IPlayerState {
  public:
-  explicit PlayerFallState(float fallTime) : _fallTime(fallTime) {}
+  /// `gravity` in units/s^2 (negative pulls down), scaled by `gravityScale`.
+  PlayerFallState(float fallTime, float gravity, float gravityScale)
+      : _fallTime(fallTime), _gravity(gravity), _gravityScale(gravityScale) {}
 
   void Enter(PlayerContext context) override;
   void Update(PlayerContext context) override;
@@ -18,6 +20,8 @@ class PlayerFallState : public IPlayerState {
 
  private:
   float _fallTime;
+  float _gravity;
+  float _gravityScale;
   SimpleTimerRef _fallTimer;
 };
 

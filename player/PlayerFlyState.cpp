@@ -49,7 +49,7 @@ void PlayerFlyState::Update(PlayerContext context) {
   if (context.ModelTilt) context.ModelTilt->Tilt = _jetpack && moving;
   if (!context.Movement) return;
   pb::Vector3 v = context.Movement->Velocity();
-  v.y += PlayerStateTools::Gravity * PlayerStateTools::GravityScale * dt;
+  v.y += _gravity * _gravityScale * dt;
   if (!_jetpack) {
     context.Movement->SetVelocity(v);
     return;

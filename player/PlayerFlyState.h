@@ -24,7 +24,9 @@ class PlayerFlyState : public IPlayerState {
   /// The state was left; always the last of the four.
   static inline pb::Event<> OnJetpackLand;
 
-  explicit PlayerFlyState(std::shared_ptr<const PlayerStats> stats) : _stats(std::move(stats)) {}
+  /// `gravity` in units/s^2 (negative pulls down), scaled by `gravityScale`.
+  PlayerFlyState(std::shared_ptr<const PlayerStats> stats, float gravity, float gravityScale)
+      : _stats(std::move(stats)), _gravity(gravity), _gravityScale(gravityScale) {}
 
   void Enter(PlayerContext context) override;
   void Update(PlayerContext context) override;
@@ -41,6 +43,8 @@ class PlayerFlyState : public IPlayerState {
   static void PlayLandingParticles(PlayerContext& context);
 
   std::shared_ptr<const PlayerStats> _stats;
+  float _gravity;
+  float _gravityScale;
   bool _takeOff = false;
   bool _jetpack = false;
   pb::Vector3 _jetpackMotion{0, 0, 0};

@@ -30,9 +30,9 @@ void PlayerMovement::Awake() {
   _characterController = GetComponent<pb::CharacterController>();
   _weapon = GetComponent<PlayerWeapon>();
   _jets = GetComponent<PlayerJets>();
-  _fallState = std::make_unique<PlayerFallState>(_fallTime);
-  _runState = std::make_unique<PlayerRunState>(_stats);
-  _flyState = std::make_unique<PlayerFlyState>(_stats);
+  _fallState = std::make_unique<PlayerFallState>(_fallTime, _gravity, _gravityScale);
+  _runState = std::make_unique<PlayerRunState>(_stats, _gravity, _gravityScale);
+  _flyState = std::make_unique<PlayerFlyState>(_stats, _gravity, _gravityScale);
 }
 
 void PlayerMovement::OnEnable() {

@@ -87,6 +87,8 @@ class PlayerMovement : public pb::Component,
   static void Describe(pb::Fields<PlayerMovement>& f) {
     f.Field("_stats", &PlayerMovement::_stats)
         .Field("_footstepsAudioSource", &PlayerMovement::_footstepsAudioSource)
+        .Field("_gravity", &PlayerMovement::_gravity)
+        .Field("_gravityScale", &PlayerMovement::_gravityScale)
         .Field("_fallAnimationThreshold", &PlayerMovement::_fallAnimationThreshold)
         .Field("_fallTime", &PlayerMovement::_fallTime)
         .Field("_animator", &PlayerMovement::_animator)
@@ -113,6 +115,8 @@ class PlayerMovement : public pb::Component,
 
   std::shared_ptr<const PlayerStats> _stats;
   pb::Handle<pb::AudioSource> _footstepsAudioSource;
+  float _gravity = -9.81f;                ///< units per second squared; negative pulls down
+  float _gravityScale = 3;                ///< factor on `_gravity`, >= 0
   float _fallAnimationThreshold = -0.5f;  ///< world height (units) below which the robot falls off the level
   float _fallTime = 1;                    ///< seconds in the fall before it counts, >= 0
   pb::Handle<pb::Animator> _animator;

@@ -23,7 +23,7 @@ void PlayerRunState::Update(PlayerContext context) {
       // The small downward speed keeps the controller pressed to the ground.
       v = pb::Vector3(motion.x * _stats->RunSpeed, -1, motion.z * _stats->RunSpeed);
     } else {
-      v.y += PlayerStateTools::Gravity * PlayerStateTools::GravityScale * pb::Time::DeltaTime();
+      v.y += _gravity * _gravityScale * pb::Time::DeltaTime();
     }
     context.Movement->SetVelocity(v);
   }

@@ -11,7 +11,9 @@ namespace planetbot {
 /// target while standing.
 class PlayerRunState : public IPlayerState {
  public:
-  explicit PlayerRunState(std::shared_ptr<const PlayerStats> stats) : _stats(std::move(stats)) {}
+  /// `gravity` in units/s^2 (negative pulls down), scaled by `gravityScale`.
+  PlayerRunState(std::shared_ptr<const PlayerStats> stats, float gravity, float gravityScale)
+      : _stats(std::move(stats)), _gravity(gravity), _gravityScale(gravityScale) {}
 
   void Enter(PlayerContext context) override;
   void Update(PlayerContext context) override;
@@ -20,6 +22,8 @@ class PlayerRunState : public IPlayerState {
 
  private:
   std::shared_ptr<const PlayerStats> _stats;
+  float _gravity;
+  float _gravityScale;
 };
 
 }  // namespace planetbot

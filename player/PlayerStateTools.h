@@ -10,10 +10,6 @@ namespace planetbot {
 /// Small steps the movement states share.
 class PlayerStateTools {
  public:
-  /// Gravity of the robot's states: the world's pull times the robot's own scale.
-  static constexpr float Gravity = -9.81f;
-  static constexpr float GravityScale = 3;
-
   static void SetBool(const PlayerContext& context, const std::string& name, bool value);
   static void SetTrigger(const PlayerContext& context, const std::string& name);
   /// Turns the robot toward `rotation` by at most `degreesPerSecond` x the frame time.
