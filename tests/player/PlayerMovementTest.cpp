@@ -186,6 +186,32 @@ TEST_F(PlayerMovementTest, FootprintsAlternateOnePerUnitOnSnowOnly) {
   EXPECT_EQ(emitted("SandRight") + emitted("SandLeft"), 0);
 }
 
+TEST_F(PlayerMovementTest, AMovingPlatformCarriesTheRobotStandingInIt) {
+  TearDown();
+  RobotTest::SetUp();
+  Build({0, 0, 0}, "", R"(, { "name": "Lift", "tag": "Platform", "position": [0, 1, 0],
+      "components": [ { "type": "BoxCollider", "fields": { "IsTrigger": true, "Size": [20, 4, 4] } } ] })");
+  pb::Transform& lift = engine->Find("Lift")->GetTransform();
+  Frames(5);
+  float x = Position().x;
+  for (int i = 0; i < 30; ++i) {
+    lift.SetPosition(lift.GetPosition() + pb::Vector3(0.05f, 0, 0));
+    Frame();
+  }
+  // The first grounded frame in the volume only records where the platform was.
+  EXPECT_NEAR(Position().x - x, 1.5f, 0.06f);
+  // Out of the volume the robot stays put.
+  robotObject->GetComponent<pb::CharacterController>()->SetEnabled(false);
+  robotObject->GetTransform().SetPosition({0, 0, 8});
+  robotObject->GetComponent<pb::CharacterController>()->SetEnabled(true);
+  Frames(3);
+  for (int i = 0; i < 30; ++i) {
+    lift.SetPosition(lift.GetPosition() + pb::Vector3(0.05f, 0, 0));
+    Frame();
+  }
+  EXPECT_NEAR(Position().x, 0, 0.01f);
+}
+
 TEST_F(PlayerMovementTest, TheRobotDoesNotRiseAboveTheJetpackCeilingButDescends) {
   Frames(5);
   movement->SetVelocity({0, 10, 0});
