@@ -1,6 +1,8 @@
 #include "level/standin/ScreenSpaceUI.h"
 
 #include "hud/JoystickUI.h"
+#include "hud/ObstacleUI.h"
+#include "platform/core/Engine.h"
 #include "level/Gameplay.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -26,6 +28,14 @@ void ScreenSpaceUI::OnRespawnStart() {
 
 void ScreenSpaceUI::OnRespawnFinish() {
   OnGameReady();
+}
+
+void ScreenSpaceUI::OnObstacleEnter() {
+  if (auto* panel = pb::Engine::Current().FindObjectOfType<ObstacleUI>(true)) panel->Show();
+}
+
+void ScreenSpaceUI::OnObstacleExit() {
+  if (auto* panel = pb::Engine::Current().FindObjectOfType<ObstacleUI>(true)) panel->Hide();
 }
 
 }  // namespace planetbot
