@@ -29,12 +29,14 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+  g_stop = true;
+}
 
 struct Options {
   double Seconds = -1;
   bool Fast = false;
-  std::string CloudUrl;  ///< empty: the embedded cloud module
+  std::string CloudUrl;     ///< empty: the embedded cloud module
   std::string InputScript;  ///< content path; empty: no scripted input
 };
 
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
       if (options.Fast) {
         dt = frame;
       } else {
-        auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+        auto target =
+            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
         std::this_thread::sleep_until(target);
         auto now = Clock::now();
         dt = std::chrono::duration<double>(now - last).count();

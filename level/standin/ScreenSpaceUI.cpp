@@ -2,9 +2,9 @@
 
 #include "hud/JoystickUI.h"
 #include "hud/ObstacleUI.h"
-#include "platform/core/Engine.h"
 #include "level/Gameplay.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 
 namespace planetbot {
 

@@ -9,7 +9,8 @@ namespace planetbot {
 /// controls at ready and off again at game over.
 ///
 /// STAND-IN for the in-level interface's screen HUD: it starts play, shows or hides the
-/// joystick, and brings the jetpack panel in and out with obstacle sections, nothing else. The interface's own HUD replaces this file and keeps these names.
+/// joystick, and brings the jetpack panel in and out with obstacle sections, nothing else. The interface's
+/// own HUD replaces this file and keeps these names.
 class ScreenSpaceUI : public pb::Component {
  public:
   void OnSplashHidden();
