@@ -1,58 +1,15 @@
 #include "backend/startup/SplashViewElements.h"
 
-#include <string>
-
 #include "backend/startup/ISplashViewEvents.h"
-#include "backend/startup/LoadingProgress.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/UIDocument.h"
 
 namespace planetbot {
 
 PB_REGISTER_COMPONENT(SplashViewElements);
 
-namespace {
-
-template <class T = pb::VisualElement>
-std::shared_ptr<T> Find(const pb::VisualElement& under, const char* name) {
-  auto element = under.Q<T>(name);
-  if (!element)
-    throw pb::InvalidOperationError(std::string("The splash document has no element \"") + name + "\".");
-  return element;
-}
-
-}  // namespace
-
-void SplashViewElements::Awake() {
-  auto* document = GetComponent<pb::UIDocument>();
-  if (!document) throw pb::InvalidOperationError("The splash screen needs a UI document on its object.");
-  auto root = document->RootPointer();
-  View = Find(*root, "splash-view");
-  RetryContainer = Find(*View, "retry-container");
-  RetryButton = Find<pb::Button>(*View, "retry-button");
-  SplashImage = Find(*View, "splash-image");
-  SafeAreaBottom = Find(*View, "safe-area-bottom");
-  ProgressContainer = Find(*View, "progress-container");
-  ProgressBar = Find(*View, "progress");
-  ProgressLabel = Find<pb::Label>(*View, "progress-label");
-  Root = root;  // last: a document missing an element leaves the component inert
-}
-
-void SplashViewElements::OnEnable() {
-  if (!Root) return;
-  _geometryListener = Root->OnGeometryChanged.Subscribe([this](const pb::GeometryChangedEvent&) {
-    LoadingProgress::ApplySafeArea(*Root, SafeAreaBottom.get());
-  });
-  _retryListener = RetryButton->OnClick.Subscribe([this](const pb::ClickEvent&) {
-    GetGameObject().SendMessage<ISplashViewEvents>([](ISplashViewEvents& e) { e.OnRetryClick(); });
-  });
-}
-
-void SplashViewElements::OnDisable() {
-  _geometryListener.Reset();
-  _retryListener.Reset();
+void SplashViewElements::ReportRetryClick() {
+  GetGameObject().SendMessage<ISplashViewEvents>([](ISplashViewEvents& e) { e.OnRetryClick(); });
 }
 
 }  // namespace planetbot
