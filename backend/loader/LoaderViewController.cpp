@@ -35,10 +35,7 @@ void LoaderViewController::Start() {
   // A level left from the pause view or its slow-motion defeat would otherwise leave the
   // game clock stopped or halved, and with it this screen's timers and the batch retries.
   pb::Time::SetTimeScale(1);
-  _retryVisible = false;
-  if (_elements)
-    LoadingProgress::SetRetryVisible(false, _elements->RetryContainer.get(),
-                                     _elements->ProgressContainer.get());
+  _display.HideRetry(_elements.Get());
   _minLoadingTimer = SimpleTimer::CreateFromSeconds(_minLoadingTime);
   SaveLevel();
 }
@@ -181,21 +178,6 @@ void LoaderViewController::Leave() {
     return;
   }
   AdPresenter::Instance().ShowInterstitialAd([operation] { operation->AllowSceneActivation = true; });
-}
-
-void LoaderViewController::ShowPercentage(int percent) {
-  if (percent == _percent) return;
-  _percent = percent;
-  if (_elements)
-    LoadingProgress::Show(percent, _elements->ProgressLabel.get(), _elements->ProgressBar.get(), "Loader");
-}
-
-void LoaderViewController::SetRetryVisible(bool visible) {
-  if (visible == _retryVisible) return;
-  _retryVisible = visible;
-  if (_elements)
-    LoadingProgress::SetRetryVisible(visible, _elements->RetryContainer.get(),
-                                     _elements->ProgressContainer.get());
 }
 
 }  // namespace planetbot

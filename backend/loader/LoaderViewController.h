@@ -5,15 +5,15 @@
 
 #include "backend/campaign/StoryConfig.h"
 #include "backend/loader/ILoaderViewEvents.h"
+#include "backend/loader/LoaderViewElements.h"
 #include "backend/products/LockingConfig.h"
+#include "backend/startup/LoadingDisplay.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 
 namespace planetbot {
-
-class LoaderViewElements;
 
 /// The screen between the menu and a level. On the way out of a level it first turns the
 /// finished run into commands (`SaveLevel`); then it shows the progress of the minimum display
@@ -29,8 +29,8 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   /// go out; a run is saved at most once.
   void SaveLevel();
 
-  int Percent() const { return _percent; }
-  bool RetryVisible() const { return _retryVisible; }
+  int Percent() const { return _display.Percent(); }
+  bool RetryVisible() const { return _display.RetryVisible(); }
   bool Finished() const { return _finished; }
   bool ShowAd() const { return _showAd; }
   /// The scene chosen to follow; empty until its load starts.
@@ -53,8 +53,8 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   void UpdateScenePart(float& progress, bool& done);
   void StartSceneLoad();
   void Leave();
-  void ShowPercentage(int percent);
-  void SetRetryVisible(bool visible);
+  void ShowPercentage(int percent) { _display.ShowPercentage(percent, _elements.Get()); }
+  void SetRetryVisible(bool visible) { _display.SetRetryVisible(visible, _elements.Get()); }
 
   std::shared_ptr<const StoryConfig> _storyConfig;      ///< the campaign, for the stage flags of the run
   std::shared_ptr<const LockingConfig> _lockingConfig;  ///< the unlock levels, for the interstitial rule
@@ -65,8 +65,7 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   std::shared_ptr<pb::AsyncOperation> _sceneLoadingOperation;
   SimpleTimerRef _minLoadingTimer;
   SimpleTimerRef _fadeOutTimer;
-  int _percent = -1;
-  bool _retryVisible = false;
+  LoadingDisplay _display{"Loader"};
   bool _setLoadImage = true;
   bool _finished = false;
   bool _showAd = false;

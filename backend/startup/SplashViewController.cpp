@@ -29,10 +29,7 @@ void SplashViewController::Start() {
       !_iPadSplashImage.empty())
     _elements->SplashImage->SetBackgroundImage(_iPadSplashImage);
   _minLoadingTimer = SimpleTimer::CreateFromSeconds(_minLoadingTime);
-  _retryVisible = false;
-  if (_elements)
-    LoadingProgress::SetRetryVisible(false, _elements->RetryContainer.get(),
-                                     _elements->ProgressContainer.get());
+  _display.HideRetry(_elements.Get());
 }
 
 void SplashViewController::OnRetryClick() {
@@ -97,21 +94,6 @@ void SplashViewController::FadeOut() {
   // The picture stays on the way to the menu until the menu covers it.
   auto& target = _loadingGameScene ? _elements->SplashImage : _elements->ProgressContainer;
   if (target) target->SetOpacity(0);
-}
-
-void SplashViewController::ShowPercentage(int percent) {
-  if (percent == _percent) return;
-  _percent = percent;
-  if (_elements)
-    LoadingProgress::Show(percent, _elements->ProgressLabel.get(), _elements->ProgressBar.get(), "Splash");
-}
-
-void SplashViewController::SetRetryVisible(bool visible) {
-  if (visible == _retryVisible) return;
-  _retryVisible = visible;
-  if (_elements)
-    LoadingProgress::SetRetryVisible(visible, _elements->RetryContainer.get(),
-                                     _elements->ProgressContainer.get());
 }
 
 }  // namespace planetbot

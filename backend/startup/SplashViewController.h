@@ -5,14 +5,14 @@
 
 #include "backend/catalogue/InventoryConfig.h"
 #include "backend/startup/ISplashViewEvents.h"
+#include "backend/startup/LoadingDisplay.h"
+#include "backend/startup/SplashViewElements.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 
 namespace planetbot {
-
-class SplashViewElements;
 
 /// The first screen of the process: shows the progress of the minimum display time, the first
 /// profile download and the background load of the next scene, then opens the main menu, or
@@ -23,8 +23,8 @@ class SplashViewController : public pb::Component, public ISplashViewEvents {
  public:
   void OnRetryClick() override;
 
-  int Percent() const { return _percent; }
-  bool RetryVisible() const { return _retryVisible; }
+  int Percent() const { return _display.Percent(); }
+  bool RetryVisible() const { return _display.RetryVisible(); }
   bool LoadingGameScene() const { return _loadingGameScene; }
   bool FadingOut() const { return static_cast<bool>(_fadeOutTimer); }
   const std::shared_ptr<pb::AsyncOperation>& SceneLoadingOperation() const { return _sceneLoadingOperation; }
@@ -44,8 +44,8 @@ class SplashViewController : public pb::Component, public ISplashViewEvents {
  private:
   void StartSceneLoad();
   void FadeOut();
-  void ShowPercentage(int percent);
-  void SetRetryVisible(bool visible);
+  void ShowPercentage(int percent) { _display.ShowPercentage(percent, _elements.Get()); }
+  void SetRetryVisible(bool visible) { _display.SetRetryVisible(visible, _elements.Get()); }
 
   std::shared_ptr<const InventoryConfig>
       _inventoryConfig;           ///< base hit points and attack of the tutorial run
@@ -57,8 +57,7 @@ class SplashViewController : public pb::Component, public ISplashViewEvents {
   std::shared_ptr<pb::AsyncOperation> _sceneLoadingOperation;
   SimpleTimerRef _minLoadingTimer;
   SimpleTimerRef _fadeOutTimer;
-  int _percent = -1;
-  bool _retryVisible = false;
+  LoadingDisplay _display{"Splash"};
   bool _loadingGameScene = false;
 };
 
