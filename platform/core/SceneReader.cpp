@@ -71,8 +71,10 @@ class SceneBuilder : public ReadContext {
     return it == _ids.end() ? nullptr : it->second.Get();
   }
 
-  GameObject* Build(const Json& obj, Scene& scene, GameObject* parent, std::vector<Handle<GameObject>>& created) {
-    if (!obj.is_object()) throw ContentError(File() + ": " + Where() + ": an object entry must be a JSON object.");
+  GameObject* Build(const Json& obj, Scene& scene, GameObject* parent,
+                    std::vector<Handle<GameObject>>& created) {
+    if (!obj.is_object())
+      throw ContentError(File() + ": " + Where() + ": an object entry must be a JSON object.");
     std::string name = obj.value("name", std::string("GameObject"));
     Push(name);
     GameObject* go = nullptr;
@@ -97,7 +99,8 @@ class SceneBuilder : public ReadContext {
     ApplyHeader(obj, *go);
     if (obj.contains("components")) {
       const Json& comps = obj["components"];
-      if (!comps.is_array()) throw ContentError(File() + ": " + Where() + ": \"components\" must be an array.");
+      if (!comps.is_array())
+        throw ContentError(File() + ": " + Where() + ": \"components\" must be an array.");
       for (auto& c : comps) BuildComponent(c, *go, obj.contains("prefab"));
     }
     if (obj.contains("children")) {
@@ -140,22 +143,32 @@ class SceneBuilder : public ReadContext {
     v = go.GetTransform().GetLocalScale();
     if (vec("scale", v)) go.GetTransform().SetLocalScale(v);
     if (obj.contains("tag")) {
-      if (obj["tag"].is_string()) go.SetTag(obj["tag"].get<std::string>());
-      else Report("\"tag\" must be a string");
+      if (obj["tag"].is_string())
+        go.SetTag(obj["tag"].get<std::string>());
+      else
+        Report("\"tag\" must be a string");
     }
     if (obj.contains("layer")) {
       const Json& l = obj["layer"];
-      int layer = l.is_string() ? LayerMask::NameToLayer(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
-      if (layer < 0 || layer >= LayerMask::Count) Report("unknown layer " + l.dump());
-      else go.SetLayer(layer);
+      int layer = l.is_string()           ? LayerMask::NameToLayer(l.get<std::string>())
+                  : l.is_number_integer() ? l.get<int>()
+                                          : -1;
+      if (layer < 0 || layer >= LayerMask::Count)
+        Report("unknown layer " + l.dump());
+      else
+        go.SetLayer(layer);
     }
     if (obj.contains("active")) {
-      if (obj["active"].is_boolean()) go._activeSelf = obj["active"].get<bool>();
-      else Report("\"active\" must be a boolean");
+      if (obj["active"].is_boolean())
+        go._activeSelf = obj["active"].get<bool>();
+      else
+        Report("\"active\" must be a boolean");
     }
     if (obj.contains("static")) {
-      if (obj["static"].is_boolean()) go.SetStatic(obj["static"].get<bool>());
-      else Report("\"static\" must be a boolean");
+      if (obj["static"].is_boolean())
+        go.SetStatic(obj["static"].get<bool>());
+      else
+        Report("\"static\" must be a boolean");
     }
   }
 
@@ -169,13 +182,17 @@ class SceneBuilder : public ReadContext {
     Component* comp = overrideTemplate ? go.GetComponentByTypeName(type) : nullptr;
     if (!comp) comp = go.AddComponent(entry->Create());
     if (c.contains("enabled")) {
-      if (c["enabled"].is_boolean()) comp->_enabled = c["enabled"].get<bool>();
-      else Report("\"enabled\" must be a boolean");
+      if (c["enabled"].is_boolean())
+        comp->_enabled = c["enabled"].get<bool>();
+      else
+        Report("\"enabled\" must be a boolean");
     }
     if (c.contains("fields")) {
       Push(":" + type);
-      if (entry->Fields) ReadFields(*entry->Fields, comp, c["fields"], *this);
-      else if (!c["fields"].empty()) Report("component type \"" + type + "\" has no fields");
+      if (entry->Fields)
+        ReadFields(*entry->Fields, comp, c["fields"], *this);
+      else if (!c["fields"].empty())
+        Report("component type \"" + type + "\" has no fields");
       Pop();
     }
   }
@@ -214,7 +231,8 @@ class TreeWriter : public WriteContext {
       if (c->IsDestroyRequested()) continue;
       auto e = ComponentRegistry::Find(*c);
       if (!e) {
-        Log::Warning("Object \"" + go.GetName() + "\" has a component of an unregistered type; the copy leaves it out.");
+        Log::Warning("Object \"" + go.GetName() +
+                     "\" has a component of an unregistered type; the copy leaves it out.");
         continue;
       }
       Json cj;
@@ -239,18 +257,14 @@ class TreeWriter : public WriteContext {
   std::map<const GameObject*, std::string> _ids;
 };
 
-GameObject* BuildRoot(Engine& engine, const Json& object, const std::string& file, GameObject* parent,
-                      const Vector3* position, const Quaternion* rotation) {
-  Scene* scene = parent ? parent->GetScene() : engine.Scenes().GetActiveScene();
-  if (!scene) scene = engine.Scenes().CreateScene("Untitled");
-  detail::SceneBuilder reader(engine, file);
-  std::vector<Handle<GameObject>> created;
-  GameObject* root = nullptr;
+/// Builds with waking held back until the whole file is read and its references resolved;
+/// on an error removes everything made so far and rethrows.
+template <class BuildFn>
+void Construct(Engine& engine, detail::SceneBuilder& reader, std::vector<Handle<GameObject>>& created,
+               BuildFn build) {
   engine.BeginConstruction();
   try {
-    root = reader.Build(object, *scene, parent, created);
-    if (position) root->GetTransform().SetPosition(*position);
-    if (rotation) root->GetTransform().SetRotation(*rotation);
+    build();
     reader.RunDeferred();
   } catch (...) {
     engine.EndConstruction();
@@ -258,6 +272,20 @@ GameObject* BuildRoot(Engine& engine, const Json& object, const std::string& fil
     throw;
   }
   engine.EndConstruction();
+}
+
+GameObject* BuildRoot(Engine& engine, const Json& object, const std::string& file, GameObject* parent,
+                      const Vector3* position, const Quaternion* rotation) {
+  Scene* scene = parent ? parent->GetScene() : engine.Scenes().GetActiveScene();
+  if (!scene) scene = engine.Scenes().CreateScene("Untitled");
+  detail::SceneBuilder reader(engine, file);
+  std::vector<Handle<GameObject>> created;
+  GameObject* root = nullptr;
+  Construct(engine, reader, created, [&] {
+    root = reader.Build(object, *scene, parent, created);
+    if (position) root->GetTransform().SetPosition(*position);
+    if (rotation) root->GetTransform().SetRotation(*rotation);
+  });
   Handle<GameObject> h(root);
   detail::SceneBuilder::Wake(*root);
   return h.Get();
@@ -272,16 +300,9 @@ std::vector<std::string> SceneReader::BuildScene(Engine& engine, const Json& dat
   detail::SceneBuilder reader(engine, file);
   std::vector<Handle<GameObject>> created;
   std::vector<GameObject*> roots;
-  engine.BeginConstruction();
-  try {
+  Construct(engine, reader, created, [&] {
     for (auto& obj : data["objects"]) roots.push_back(reader.Build(obj, scene, nullptr, created));
-    reader.RunDeferred();
-  } catch (...) {
-    engine.EndConstruction();
-    detail::SceneBuilder::DestroyCreated(created);
-    throw;
-  }
-  engine.EndConstruction();
+  });
   std::vector<Handle<GameObject>> handles(roots.begin(), roots.end());
   for (auto& h : handles)
     if (h) detail::SceneBuilder::Wake(*h);
@@ -308,6 +329,8 @@ Json SceneReader::WriteObject(const GameObject& object) {
   return w.Write(object);
 }
 
-void SceneReader::ClearTemplateCache() { TemplateCache().clear(); }
+void SceneReader::ClearTemplateCache() {
+  TemplateCache().clear();
+}
 
 }  // namespace pb
