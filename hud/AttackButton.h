@@ -18,6 +18,7 @@
 #include "platform/input/OnScreenControl.h"
 #include "platform/presentation/Ease.h"
 #include "platform/presentation/Sequence.h"
+#include "player/PlayerControls.h"
 
 namespace planetbot {
 
@@ -32,7 +33,8 @@ namespace planetbot {
 class AttackButton : public pb::OnScreenControl,
                      public pb::IPointerDownHandler,
                      public pb::IDragHandler,
-                     public pb::IPointerUpHandler {
+                     public pb::IPointerUpHandler,
+                     public IAttackButton {
  public:
   bool AutoCancelAttack = false;  ///< a release plays the fail animation instead of writing 1
   bool AnimateTutorial = false;   ///< the ready animation repeats every `_readyTutorialInterval`
@@ -41,9 +43,10 @@ class AttackButton : public pb::OnScreenControl,
   /// The attack happened: with `reloadTime` > 0 (seconds) a reload starts, otherwise (the
   /// jetpack passes -1) the button is touchable again once the release animation is over.
   /// Does nothing while reloading.
-  void ConfirmAttack(float reloadTime);
+  void ConfirmAttack(float reloadTime) override;
   /// The attack was refused: the fail animation.
-  void CancelAttack();
+  void CancelAttack() override;
+  void SetAnimateTutorial(bool animate) override { AnimateTutorial = animate; }
   void AnimateFail();
   /// The jetpack has landed: the ready animation and `OnReloaded`.
   void ConfirmLanding();

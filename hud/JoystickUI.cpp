@@ -22,11 +22,13 @@ JoystickUI* JoystickUI::Instance() {
 
 void JoystickUI::Awake() {
   InstanceRef() = this;
+  RegisterAsCurrentStick();
   _canvasGroup = GetComponent<pb::CanvasGroup>();
 }
 
 void JoystickUI::OnDestroy() {
   if (InstanceRef() == this) InstanceRef() = nullptr;
+  UnregisterAsCurrentStick();
 }
 
 void JoystickUI::OnEnable() {

@@ -7,14 +7,16 @@
 #include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 #include "platform/input/InputAction.h"
+#include "player/MoveStick.h"
 
 namespace planetbot {
 
 /// Reads the stick back through the move action and publishes the direction the game steers
 /// by: `Motion`, a unit vector in the ground plane (x, 0, z) or zero, and `Moving`. The HUD
 /// shows it when play begins and hides it at game over and during a respawn; hidden, it reads
-/// zero whatever the stick still holds. One per Game scene, reached through `Instance()`.
-class JoystickUI : public pb::Component {
+/// zero whatever the stick still holds. One per Game scene, reached through `Instance()`; the
+/// robot and the level read it as their `MoveStickSource`.
+class JoystickUI : public MoveStickSource {
  public:
   /// The registered instance, or null while none is loaded.
   static JoystickUI* Instance();
@@ -23,10 +25,10 @@ class JoystickUI : public pb::Component {
   void Hide();
 
   /// The stick direction (x, 0, y of the stick) of length 1, or zero while centred or hidden.
-  pb::Vector3 Motion() const { return _motion; }
-  bool Moving() const;
+  pb::Vector3 Motion() const override { return _motion; }
+  bool Moving() const override;
   /// A finger holds the stick (its knob shows), even when it is centred.
-  bool JoystickActive() const;
+  bool JoystickActive() const override;
 
   static void Describe(pb::Fields<JoystickUI>& f) {
     f.Field("_joystick", &JoystickUI::_joystick)

@@ -19,7 +19,8 @@ namespace planetbot {
 /// movement answers. A landing confirms the button (its ready animation).
 class ObstacleUI : public pb::Component {
  public:
-  static inline pb::Event<AttackButton&> OnJetpackButton;
+  /// The robot's own event, under the panel's name.
+  static inline pb::Event<IAttackButton&>& OnJetpackButton = PlayerControls::OnJetpackButton;
 
   void Show();
   void Hide();

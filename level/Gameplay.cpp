@@ -47,6 +47,7 @@ void Gameplay::Describe(pb::Fields<Gameplay>& f) {
 
 void Gameplay::Awake() {
   _instance = this;
+  RegisterAsCurrentLevel();
 }
 
 void Gameplay::OnEnable() {
@@ -66,6 +67,7 @@ void Gameplay::OnDisable() {
 void Gameplay::OnDestroy() {
   RestoreTimeScale();
   if (_instance.Is(this)) _instance.Reset();
+  UnregisterAsCurrentLevel();
 }
 
 void Gameplay::RestoreTimeScale() {
@@ -263,6 +265,12 @@ bool Gameplay::Respawn() {
   StartCoroutine(RespawnSequence());
   PlayerAnalytics::Instance().Respawn(PlayerLoadout::Instance().Level);
   return true;
+}
+
+std::optional<PlanetName> Gameplay::CurrentPlanet() const {
+  auto* loader = LevelLoader::Instance();
+  if (!loader) return std::nullopt;
+  return loader->CurrentPlanet();
 }
 
 pb::StepList Gameplay::RespawnSequence() {

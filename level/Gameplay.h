@@ -6,6 +6,7 @@
 #include "platform/core/EventList.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/StepList.h"
+#include "player/PlayerLevel.h"
 
 namespace planetbot {
 
@@ -16,17 +17,15 @@ class Valve;
 
 /// The level controller: creates the robot in the assembled level, starts play, makes the
 /// level ready, follows the robot from section to section, and decides victory, defeat and
-/// respawns.
-class Gameplay : public pb::Component {
+/// respawns. It is the robot's `PlayerLevel`: `OnPlayerRespawn`, `OnPlayerObstacleEnter` and
+/// `OnPlayerObstacleExit` come from there.
+class Gameplay : public PlayerLevel {
  public:
   static Gameplay* Instance() { return _instance.Get(); }
 
   static inline pb::Event<> OnGameStart;
   static inline pb::Event<> OnGameReady;
   static inline pb::Event<> OnGameOver;
-  static inline pb::Event<> OnPlayerRespawn;
-  static inline pb::Event<> OnPlayerObstacleEnter;
-  static inline pb::Event<> OnPlayerObstacleExit;
 
   // Listeners assigned in the Game scene.
   pb::EventList<> OnLoad;
@@ -60,7 +59,9 @@ class Gameplay : public pb::Component {
   void Play();
   void OnIntroFinished();
   /// Starts the respawn sequence; false when no respawn point has been reached yet.
-  bool Respawn();
+  bool Respawn() override;
+  /// The level loader's planet; none without a loader.
+  std::optional<PlanetName> CurrentPlanet() const override;
   void TrackRespawnPoint(RespawnPoint& point);
   void ReturnToMainMenu();
 

@@ -1,12 +1,12 @@
 #include "level/Plate.h"
 
 #include "level/Gameplay.h"
-#include "level/MoveStick.h"
 #include "level/standin/WorldPlateUI.h"
 #include "level/standin/WorldSpaceUI.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/MoveStick.h"
 
 namespace planetbot {
 

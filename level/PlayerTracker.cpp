@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "level/LevelLoader.h"
-#include "level/MoveStick.h"
 #include "level/Section.h"
 #include "level/standin/WorldSpaceUI.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/VirtualCamera.h"
+#include "player/MoveStick.h"
 #include "player/Player.h"
 
 namespace planetbot {

@@ -6,8 +6,6 @@
 #include "backend/campaign/PlanetName.h"
 #include "backend/run/PlayerLoadout.h"
 #include "foundation/feedback/FeedbackEvents.h"
-#include "level/Gameplay.h"
-#include "level/LevelLoader.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -17,6 +15,7 @@
 #include "player/IPlayerEvents.h"
 #include "player/PlayerFlyState.h"
 #include "player/PlayerInput.h"
+#include "player/PlayerLevel.h"
 
 namespace planetbot {
 
@@ -46,7 +45,7 @@ void Player::Awake() {
 }
 
 void Player::OnEnable() {
-  _onPlayerRespawn = Gameplay::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
+  _onPlayerRespawn = PlayerLevel::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
   _onJetpackTakeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([this] { OnJetpackTakeOff(); });
   _onJetpackLand = PlayerFlyState::OnJetpackLand.Subscribe([this] { OnJetpackLanding(); });
 }
@@ -73,8 +72,8 @@ float Player::CalculateDamage(float damage, PlayerDamageSource source) const {
   float f2 = source == PlayerDamageSource::Flame && loadout.HasUniqueEffect(UniqueEffect::ReduceFireDamage)
                  ? 1 - PlayerLoadout::Moderately
                  : 1;
-  auto* loader = LevelLoader::Instance();
-  float f3 = loader && loader->CurrentPlanet() == PlanetName::Frio &&
+  auto* level = PlayerLevel::Current();
+  float f3 = level && level->CurrentPlanet() == PlanetName::Frio &&
                      loadout.HasUniqueEffect(UniqueEffect::IncreaseDefenseInFrio)
                  ? 1 - PlayerLoadout::Moderately
                  : 1;
@@ -140,8 +139,8 @@ void Player::ObstacleKill(bool fall) {
   if (Dead()) return;
   if (!fall)
     if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Player_ObstacleKill();
-  auto* gameplay = Gameplay::Instance();
-  if (_health - Stats().GetResapwnDamage() > 0 && gameplay && gameplay->Respawn()) {
+  auto* level = PlayerLevel::Current();
+  if (_health - Stats().GetResapwnDamage() > 0 && level && level->Respawn()) {
     _respawnPending = true;
     return;
   }

@@ -1,7 +1,6 @@
 #include "player/PlayerInput.h"
 
-#include "hud/JoystickUI.h"
-#include "level/MoveStick.h"
+#include "player/MoveStick.h"
 
 namespace planetbot {
 
@@ -14,7 +13,7 @@ bool PlayerInput::Moving() {
 }
 
 bool PlayerInput::JoystickActive() {
-  if (auto* joystick = JoystickUI::Instance()) return joystick->JoystickActive();
+  if (auto* joystick = MoveStickSource::Current()) return joystick->JoystickActive();
   return MoveStick::Moving();
 }
 

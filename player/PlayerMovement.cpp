@@ -2,9 +2,6 @@
 
 #include "backend/analytics/PlayerAnalytics.h"
 #include "foundation/feedback/FeedbackEvents.h"
-#include "hud/AttackButton.h"
-#include "hud/ObstacleUI.h"
-#include "level/Gameplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -15,6 +12,7 @@
 #include "player/PlayerFlyState.h"
 #include "player/PlayerJets.h"
 #include "player/PlayerKnockbackState.h"
+#include "player/PlayerLevel.h"
 #include "player/PlayerRunState.h"
 #include "player/PlayerTakeOffDetector.h"
 
@@ -36,10 +34,11 @@ void PlayerMovement::Awake() {
 }
 
 void PlayerMovement::OnEnable() {
-  _onJetpackButton = ObstacleUI::OnJetpackButton.Subscribe([this](AttackButton& b) { OnJetpackButton(b); });
-  _onPlayerRespawn = Gameplay::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
-  _onObstacleEnter = Gameplay::OnPlayerObstacleEnter.Subscribe([this] { OnPlayerObstacleEnter(); });
-  _onObstacleExit = Gameplay::OnPlayerObstacleExit.Subscribe([this] { OnPlayerObstacleExit(); });
+  _onJetpackButton =
+      PlayerControls::OnJetpackButton.Subscribe([this](IAttackButton& b) { OnJetpackButton(b); });
+  _onPlayerRespawn = PlayerLevel::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
+  _onObstacleEnter = PlayerLevel::OnPlayerObstacleEnter.Subscribe([this] { OnPlayerObstacleEnter(); });
+  _onObstacleExit = PlayerLevel::OnPlayerObstacleExit.Subscribe([this] { OnPlayerObstacleExit(); });
 }
 
 void PlayerMovement::OnDisable() {
@@ -169,7 +168,7 @@ void PlayerMovement::Fly() {
   SwitchState(_flyState.get());
 }
 
-void PlayerMovement::OnJetpackButton(AttackButton& button) {
+void PlayerMovement::OnJetpackButton(IAttackButton& button) {
   // A dead robot stays where it fell; taking off would announce a flight that never comes.
   bool ready = !_dead && !_falling && (!_currentState || Running());
   if (!ready) {
@@ -177,7 +176,7 @@ void PlayerMovement::OnJetpackButton(AttackButton& button) {
     return;
   }
   button.ConfirmAttack(-1);
-  button.AnimateTutorial = false;
+  button.SetAnimateTutorial(false);
   Fly();
 }
 

@@ -17,6 +17,7 @@
 #include "player/IPlayerMovement.h"
 #include "player/IPlayerStateManager.h"
 #include "player/PlayerContext.h"
+#include "player/PlayerControls.h"
 #include "player/PlayerJets.h"
 #include "player/PlayerModelTilt.h"
 #include "player/PlayerStats.h"
@@ -25,7 +26,6 @@
 
 namespace planetbot {
 
-class AttackButton;
 class IPlayerState;
 class PlayerFallState;
 class PlayerFlyState;
@@ -59,7 +59,7 @@ class PlayerMovement : public pb::Component,
   /// Puts the robot at a point, the controller off while it is placed.
   void RespawnToPoint(const pb::Vector3& position, const pb::Quaternion& rotation);
   /// The jetpack button: takes off from the ground, refused (fail animation) otherwise.
-  void OnJetpackButton(AttackButton& button);
+  void OnJetpackButton(IAttackButton& button);
   void OnPlayerDead(PlayerDamageSource source) override;
   void OnPlayerRespawn();
   void OnPlayerObstacleEnter() { _obstacle = true; }

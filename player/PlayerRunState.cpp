@@ -1,6 +1,5 @@
 #include "player/PlayerRunState.h"
 
-#include "level/standin/WorldSpaceUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -9,6 +8,7 @@
 #include "player/IPlayerStateManager.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerStateTools.h"
+#include "player/PlayerTargets.h"
 
 namespace planetbot {
 
@@ -36,7 +36,7 @@ void PlayerRunState::Update(PlayerContext context) {
     PlayerStateTools::RotateTowards(context, PlayerStateTools::LookAlong(motion), _stats->RunAngularSpeed);
     return;
   }
-  auto* ui = WorldSpaceUI::Instance();
+  auto* ui = PlayerTargets::Current();
   pb::GameObject* target = ui && ui->HasPrimaryTarget() ? ui->PrimaryTarget() : nullptr;
   if (target && context.Player) {
     pb::Vector3 offset = target->GetTransform().GetPosition() - context.Player->GetPosition();

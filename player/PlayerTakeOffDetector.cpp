@@ -1,11 +1,11 @@
 #include "player/PlayerTakeOffDetector.h"
 
-#include "level/Gameplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "player/PlayerInput.h"
+#include "player/PlayerLevel.h"
 
 namespace planetbot {
 
@@ -16,8 +16,8 @@ bool PlayerTakeOffDetector::TakeOff() const {
 }
 
 void PlayerTakeOffDetector::OnEnable() {
-  _onObstacleEnter = Gameplay::OnPlayerObstacleEnter.Subscribe([this] { OnObstacleEnter(); });
-  _onObstacleExit = Gameplay::OnPlayerObstacleExit.Subscribe([this] { OnObstacleExit(); });
+  _onObstacleEnter = PlayerLevel::OnPlayerObstacleEnter.Subscribe([this] { OnObstacleEnter(); });
+  _onObstacleExit = PlayerLevel::OnPlayerObstacleExit.Subscribe([this] { OnObstacleExit(); });
 }
 
 void PlayerTakeOffDetector::OnDisable() {

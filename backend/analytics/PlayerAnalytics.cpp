@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/settings/SettingsManager.h"
 #include "platform/core/Preferences.h"
 
 namespace planetbot {
@@ -26,6 +27,10 @@ pb::AnalyticsParameter Text(const char* name, const std::string& value) {
 
 PlayerAnalytics& PlayerAnalytics::Instance() {
   static PlayerAnalytics instance;
+  // The settings sit below the backend, so they announce their changes and the game's
+  // analytics pick them up here, for the life of the process.
+  static const pb::Subscription settings = SettingsManager::OnSettingsSectionChanged.Subscribe(
+      [](const std::string& section) { instance.SettingsChanged(section); });
   return instance;
 }
 

@@ -10,7 +10,8 @@ namespace planetbot {
 
 /// The game's named analytics events. Events go to the platform analytics service once the
 /// backend services have started (`pb::IAnalyticsService::IsInitialized`); before that they
-/// are dropped, and nothing is kept for later. Main thread only.
+/// are dropped, and nothing is kept for later. From its first use, `Instance()` also records the
+/// settings' changes (`SettingsManager::OnSettingsSectionChanged`). Main thread only.
 class PlayerAnalytics {
  public:
   static PlayerAnalytics& Instance();

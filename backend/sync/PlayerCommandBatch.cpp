@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/analytics/PlayerAnalytics.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
 #include "backend/profile/ProfileJson.h"
@@ -168,6 +169,7 @@ pb::StepList PlayerCommandBatch::InitCloudServicesSteps(bool& ok) {
   pb::Log::Info("Cloud services started.");
   RegisterAuthCallbacks();
   pb::Log::Info("Starting Data Collection.");
+  PlayerAnalytics::Instance();  // listening to the settings from before the first event can go out
   pb::Analytics::Get().SetInitialized(true);
   ok = true;
 }

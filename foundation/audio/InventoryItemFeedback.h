@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/catalogue/InventoryItem.h"
+#include "backend/catalogue/InventoryItem.h"  // layering: catalogue records, moving below foundation
 #include "foundation/audio/ClipFeedback.h"
 
 namespace planetbot {

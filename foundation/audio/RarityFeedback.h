@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "backend/catalogue/InventoryConfig.h"
+#include "backend/catalogue/InventoryConfig.h"  // layering: catalogue records, moving below foundation
 #include "foundation/audio/ClipFeedback.h"
 #include "platform/core/Content.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/analytics/PlayerAnalytics.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Time.h"
@@ -26,6 +25,7 @@ pb::Event<float> SettingsManager::OnMusicVolumeChanged;
 pb::Event<float> SettingsManager::OnSfxVolumeChanged;
 pb::Event<bool> SettingsManager::OnHapticsEnabledChanged;
 pb::Event<SettingsButtonsPosition> SettingsManager::OnButtonsPositionChanged;
+pb::Event<const std::string&> SettingsManager::OnSettingsSectionChanged;
 
 SettingsManager::SettingsManager() : _audioMixer(&pb::AudioMixer::Main()) {}
 
@@ -90,7 +90,7 @@ void SettingsManager::SetFps(SettingsFps fps) {
   pb::Preferences::SetInt(_fpsKey, static_cast<int>(fps));
   pb::Application::SetTargetFrameRate(GetFps());
   OnFpsChanged.Raise(fps);
-  PlayerAnalytics::Instance().SettingsChanged("FPS");
+  OnSettingsSectionChanged.Raise("FPS");
 }
 
 void SettingsManager::SetMusicVolume(float volume) {
@@ -109,18 +109,18 @@ void SettingsManager::SetHapticsEnabled(bool enabled) {
   pb::Preferences::SetInt(_hapticsEnabledKey, enabled ? 1 : 0);
   pb::Haptics::SetEnabled(GetHapticsEnabled());
   OnHapticsEnabledChanged.Raise(enabled);
-  PlayerAnalytics::Instance().SettingsChanged("Haptics Enabled");
+  OnSettingsSectionChanged.Raise("Haptics Enabled");
 }
 
 void SettingsManager::SetButtonsPosition(SettingsButtonsPosition position) {
   pb::Preferences::SetInt(_buttonsPositionKey, static_cast<int>(position));
   OnButtonsPositionChanged.Raise(position);
-  PlayerAnalytics::Instance().SettingsChanged("Controls");
+  OnSettingsSectionChanged.Raise("Controls");
 }
 
 void SettingsManager::CopyPlayerId(const std::string& playerId) {
   pb::Clipboard::SetText(playerId);
-  PlayerAnalytics::Instance().SettingsChanged("Player ID");
+  OnSettingsSectionChanged.Raise("Player ID");
 }
 
 }  // namespace planetbot

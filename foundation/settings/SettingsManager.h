@@ -31,6 +31,9 @@ class SettingsManager : public pb::Component {
   static pb::Event<float> OnSfxVolumeChanged;
   static pb::Event<bool> OnHapticsEnabledChanged;
   static pb::Event<SettingsButtonsPosition> OnButtonsPositionChanged;
+  /// After the frame rate, haptics, controls or player-id change, with the section's name
+  /// ("FPS", "Haptics Enabled", "Controls", "Player ID"): the player analytics record it.
+  static pb::Event<const std::string&> OnSettingsSectionChanged;
 
   int GetFps() const;
   float GetMusicVolume() const;  ///< 0..1
@@ -38,7 +41,7 @@ class SettingsManager : public pb::Component {
   bool GetHapticsEnabled() const;
   SettingsButtonsPosition GetButtonsPosition() const;
 
-  // Each setter stores, applies, raises its event, then records analytics.
+  // Each setter stores, applies, raises its event, then raises `OnSettingsSectionChanged`.
   void SetFps(SettingsFps fps);
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);

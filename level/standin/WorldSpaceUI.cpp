@@ -10,10 +10,12 @@ PB_REGISTER_COMPONENT(WorldSpaceUI);
 
 void WorldSpaceUI::Awake() {
   _instance = this;
+  RegisterAsCurrentTargets();
 }
 
 void WorldSpaceUI::OnDestroy() {
   if (_instance.Is(this)) _instance.Reset();
+  UnregisterAsCurrentTargets();
 }
 
 WorldPlateUI& WorldSpaceUI::SpawnPlateUI() {

@@ -16,8 +16,8 @@ class AttackPanelsTest : public ControlsFixture {
     Build();
     _subs.push_back(AttackUI::OnMissileAttack.Subscribe([this](AttackButton& b) { _raised.push_back(&b); }));
     _subs.push_back(AttackUI::OnShotgunAttack.Subscribe([this](AttackButton& b) { _raised.push_back(&b); }));
-    _subs.push_back(
-        ObstacleUI::OnJetpackButton.Subscribe([this](AttackButton& b) { _raised.push_back(&b); }));
+    _subs.push_back(ObstacleUI::OnJetpackButton.Subscribe(
+        [this](IAttackButton& b) { _raised.push_back(static_cast<AttackButton*>(&b)); }));
   }
   pb::RectTransform* Rect(AttackButton* b) { return b->GetComponent<pb::RectTransform>(); }
   float JetpackX() { return Rect(_jetpack)->AnchoredPosition.x; }

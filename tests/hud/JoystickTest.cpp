@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "player/MoveStick.h"
+#include "player/PlayerInput.h"
 
 namespace planetbot {
 namespace {
@@ -127,6 +129,26 @@ TEST_F(JoystickTest, AHiddenStickReadsStillAndTakesNoTouches) {
   EXPECT_FALSE(Base()->GetGameObject().ActiveSelf());
   Input().PointerUp(0, _origin);
   EXPECT_EQ(JoystickUI::Instance(), _stick);
+}
+
+TEST_F(JoystickTest, TheRobotAndTheLevelSteerByTheLoadedStickThenByTheFedDirection) {
+  MoveStick::Set(pb::Vector3(0, 0, -1));
+  ASSERT_EQ(MoveStickSource::Current(), _stick);
+  Input().WriteControl("<Gamepad>/leftStick", pb::Vector2(1, 0));
+  _engine.StepFrames(1);
+  EXPECT_EQ(MoveStick::Motion(), pb::Vector3(1, 0, 0));
+  EXPECT_EQ(PlayerInput::Motion(), pb::Vector3(1, 0, 0));
+  Input().WriteControl("<Gamepad>/leftStick", pb::Vector2(0, 0));
+  _engine.StepFrames(1);
+  EXPECT_FALSE(PlayerInput::Moving());
+  EXPECT_FALSE(PlayerInput::JoystickActive());  // no finger on the stick
+
+  pb::Object::Destroy(_controls);
+  _engine.StepFrames(1);
+  EXPECT_EQ(MoveStickSource::Current(), nullptr);
+  EXPECT_EQ(PlayerInput::Motion(), pb::Vector3(0, 0, -1));
+  EXPECT_TRUE(PlayerInput::JoystickActive());  // without a stick: while moving
+  MoveStick::Release();
 }
 
 }  // namespace

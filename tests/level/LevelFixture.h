@@ -10,7 +10,6 @@
 #include "backend/run/PlayerLoot.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
-#include "level/MoveStick.h"
 #include "level/Section.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneReader.h"
 #include "platform/core/Time.h"
+#include "player/MoveStick.h"
 
 namespace leveltest {
 

@@ -60,6 +60,12 @@ class PlayerHealthTest : public RobotTest {
     gameplay->TrackRespawnPoint(*point);
   }
 
+  /// A level controller and a level loader without a level, which answers the first planet.
+  void EnterFrio() {
+    engine->CreateGameObject("Gameplay")->AddComponent<Gameplay>();
+    engine->CreateGameObject("Loader")->AddComponent<planetbot::LevelLoader>();
+  }
+
   DeathListener* listener = nullptr;
   // For each game-wide death: how many deaths the robot's own components had heard first.
   std::vector<int> deaths;
@@ -125,8 +131,7 @@ TEST_F(PlayerHealthTest, TheDefenceEffectsScaleEveryHit) {
     TearDown();
     SetUp();
     StartRun(c.effects);
-    // A level loader without a level answers the first planet.
-    if (c.frio) engine->CreateGameObject("Loader")->AddComponent<planetbot::LevelLoader>();
+    if (c.frio) EnterFrio();
     Build();
     MoveStick::Set(c.moving ? pb::Vector3(1, 0, 0) : pb::Vec3::Zero);
     EXPECT_NEAR(robot->CalculateDamage(40, c.source), 40 * c.factor, 1e-4f);
@@ -168,7 +173,7 @@ TEST_F(PlayerHealthTest, ANegativeOrUndefinedHitNeitherHealsNorBreaksTheHealth) 
 TEST_F(PlayerHealthTest, TheBombKillsAtFullHealthThroughEveryDefence) {
   StartRun({UniqueEffect::IncreaseDefenseWhenStationary, UniqueEffect::ReduceFireDamage,
             UniqueEffect::IncreaseDefenseInFrio});
-  engine->CreateGameObject("Loader")->AddComponent<planetbot::LevelLoader>();
+  EnterFrio();
   BuildWithListener();
   robot->OnBombExploded();
   EXPECT_TRUE(robot->Dead());

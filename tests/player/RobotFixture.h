@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "backend/run/PlayerLoadout.h"
-#include "level/MoveStick.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "platform/core/SceneReader.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "player/MoveStick.h"
 #include "player/Player.h"
 #include "player/PlayerFlyState.h"
 #include "player/PlayerMovement.h"

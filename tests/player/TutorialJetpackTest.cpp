@@ -11,7 +11,6 @@
 #include "backend/run/PlayerLoot.h"
 #include "hud/ObstacleUI.h"
 #include "level/Gameplay.h"
-#include "level/MoveStick.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "platform/core/SceneReader.h"
 #include "platform/core/Transform.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "player/MoveStick.h"
 #include "player/PlayerFlyState.h"
 #include "player/PlayerMovement.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/analytics/PlayerAnalytics.h"
+#include "foundation/settings/SettingsManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Preferences.h"
 
 namespace planetbot {
@@ -165,6 +167,18 @@ TEST_F(PlayerAnalyticsTest, RewardedSourcesTravelByName) {
                                                   "rewardedVideoRequested source='WorkbenchUpgrade'",
                                                   "rewardedVideoRequested source='ChestScreen'",
                                                   "rewardedVideoRequested source='RewardedChest'"}));
+}
+
+TEST_F(PlayerAnalyticsTest, TheGameInstanceRecordsEachSettingsChangeOnce) {
+  PlayerAnalytics::Instance();
+  pb::Engine engine;
+  auto* settings = engine.CreateGameObject("Settings")->AddComponent<SettingsManager>();
+  engine.StepFrames(1);
+  settings->SetButtonsPosition(SettingsButtonsPosition::LeftHanded);
+  settings->SetMusicVolume(0.5f);  // not a recorded section
+  settings->CopyPlayerId("player-42");
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{"settingsChanged section='Controls'",
+                                                  "settingsChanged section='Player ID'"}));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "platform/core/Time.h"
 #include "platform/presentation/AudioMixer.h"
 #include "platform/presentation/Haptics.h"
-#include "platform/services/Analytics.h"
 
 namespace planetbot {
 namespace {
@@ -15,12 +14,11 @@ class SettingsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pb::Preferences::DeleteAll();
-    _analytics->SetInitialized(true);
-    pb::Analytics::Set(_analytics);
+    _sectionsChanged = SettingsManager::OnSettingsSectionChanged.Subscribe(
+        [this](const std::string& section) { _sections.push_back(section); });
     pb::Haptics::SetEnabled(true);
   }
   void TearDown() override {
-    pb::Analytics::Set(nullptr);
     pb::Preferences::DeleteAll();
     pb::Haptics::SetEnabled(true);
   }
@@ -37,18 +35,9 @@ class SettingsManagerTest : public ::testing::Test {
     return value;
   }
 
-  std::vector<std::string> Sections() const {
-    std::vector<std::string> out;
-    for (const auto& e : _analytics->Events()) {
-      EXPECT_EQ(e.Name, "settingsChanged");
-      out.push_back(std::get<std::string>(e.Parameters.at(0).Value));
-    }
-    return out;
-  }
-
   pb::Engine _engine;
-  std::shared_ptr<pb::RecordingAnalyticsService> _analytics =
-      std::make_shared<pb::RecordingAnalyticsService>();
+  std::vector<std::string> _sections;  // the sections the analytics would record, in order
+  pb::Subscription _sectionsChanged;
 };
 
 TEST_F(SettingsManagerTest, FreshInstallReadsTheDefaultsAndAppliesThemAtStart) {
@@ -65,7 +54,7 @@ TEST_F(SettingsManagerTest, FreshInstallReadsTheDefaultsAndAppliesThemAtStart) {
   EXPECT_FLOAT_EQ(Mixer("MusicVolume"), 0.0f);
   EXPECT_FLOAT_EQ(Mixer("SfxVolume"), 0.0f);
   EXPECT_TRUE(pb::Haptics::Enabled());
-  EXPECT_TRUE(_analytics->Events().empty());
+  EXPECT_TRUE(_sections.empty());
 }
 
 TEST_F(SettingsManagerTest, StoredValuesAreClampedWhenReadAndApplied) {
@@ -106,7 +95,7 @@ TEST_F(SettingsManagerTest, VolumesStoreClampedRaiseTheGivenValueAndRecordNothin
   EXPECT_FLOAT_EQ(Mixer("SfxVolume"), -80.0f);
   EXPECT_EQ(music, (std::vector<float>{1.5f, 0.5f}));
   EXPECT_EQ(sfx, (std::vector<float>{0.0f}));
-  EXPECT_TRUE(_analytics->Events().empty());
+  EXPECT_TRUE(_sections.empty());
 }
 
 TEST_F(SettingsManagerTest, FrameRateHapticsAndButtonsStoreApplyRaiseAndRecord) {
@@ -114,7 +103,7 @@ TEST_F(SettingsManagerTest, FrameRateHapticsAndButtonsStoreApplyRaiseAndRecord) 
   std::vector<std::string> order;
   auto fps = SettingsManager::OnFpsChanged.Subscribe([&](SettingsFps v) {
     EXPECT_EQ(pb::Application::TargetFrameRate(), static_cast<int>(v));  // applied before the event
-    EXPECT_TRUE(_analytics->Events().empty());                           // recorded after it
+    EXPECT_TRUE(_sections.empty());                                      // recorded after it
     order.push_back("fps");
   });
   auto haptics = SettingsManager::OnHapticsEnabledChanged.Subscribe([&](bool on) {
@@ -132,14 +121,14 @@ TEST_F(SettingsManagerTest, FrameRateHapticsAndButtonsStoreApplyRaiseAndRecord) 
   s->SetButtonsPosition(SettingsButtonsPosition::LeftHanded);
   EXPECT_EQ(pb::Preferences::GetInt("SettingsButtonsPositionNew", 7), 0);
   EXPECT_EQ(order, (std::vector<std::string>{"fps", "haptics", "buttons"}));
-  EXPECT_EQ(Sections(), (std::vector<std::string>{"FPS", "Haptics Enabled", "Controls"}));
+  EXPECT_EQ(_sections, (std::vector<std::string>{"FPS", "Haptics Enabled", "Controls"}));
 }
 
 TEST_F(SettingsManagerTest, CopyPlayerIdPutsItOnTheClipboard) {
   SettingsManager* s = Create();
   s->CopyPlayerId("player-42");
   EXPECT_EQ(pb::Clipboard::GetText(), "player-42");
-  EXPECT_EQ(Sections(), (std::vector<std::string>{"Player ID"}));
+  EXPECT_EQ(_sections, (std::vector<std::string>{"Player ID"}));
 }
 
 TEST_F(SettingsManagerTest, InstanceIsClearedWhenItsObjectGoes) {

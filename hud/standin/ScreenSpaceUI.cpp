@@ -1,4 +1,4 @@
-#include "level/standin/ScreenSpaceUI.h"
+#include "hud/standin/ScreenSpaceUI.h"
 
 #include "hud/JoystickUI.h"
 #include "hud/ObstacleUI.h"

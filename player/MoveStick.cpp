@@ -1,6 +1,4 @@
-#include "level/MoveStick.h"
-
-#include "hud/JoystickUI.h"
+#include "player/MoveStick.h"
 
 namespace planetbot {
 
@@ -13,12 +11,12 @@ constexpr float MinMoveMagnitude = 0.001f;
 }  // namespace
 
 pb::Vector3 MoveStick::Motion() {
-  if (auto* joystick = JoystickUI::Instance()) return joystick->Motion();
+  if (auto* joystick = MoveStickSource::Current()) return joystick->Motion();
   return Fed();
 }
 
 bool MoveStick::Moving() {
-  if (auto* joystick = JoystickUI::Instance()) return joystick->Moving();
+  if (auto* joystick = MoveStickSource::Current()) return joystick->Moving();
   return pb::Vec3::Magnitude(Fed()) > MinMoveMagnitude;
 }
 

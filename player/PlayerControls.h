@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace planetbot {
+
+/// A release-to-fire button as the code that answers its attack sees it. The robot sits below
+/// the in-level interface, so the contract is stated here and the interface's buttons
+/// implement it.
+class IAttackButton {
+ public:
+  /// The attack happened; `reloadTime` in seconds, -1 for the jetpack (no reload).
+  virtual void ConfirmAttack(float reloadTime) = 0;
+  /// The attack was refused.
+  virtual void CancelAttack() = 0;
+  /// Turns the tutorial's repeating ready animation on or off.
+  virtual void SetAnimateTutorial(bool animate) = 0;
+
+ protected:
+  ~IAttackButton() = default;
+};
+
+/// The in-level controls the robot answers; the interface's panels raise these.
+struct PlayerControls {
+  /// The jetpack button was released: the movement takes off or refuses.
+  static inline pb::Event<IAttackButton&> OnJetpackButton;
+};
+
+}  // namespace planetbot
