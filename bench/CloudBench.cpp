@@ -15,10 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include "backend/profile/ProfileJson.h"
 #include "cloud/CloudModule.h"
 #include "cloud/HttpServer.h"
 #include "platform/core/Log.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/profile/ProfileJson.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "backend/profile/ProfileJson.h"
 #include "cloud/SessionToken.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/WallClock.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud {
 

@@ -1,22 +1,10 @@
 #include "cloud/CloudRules.h"
 
-#include "backend/campaign/StoryConfig.h"
-#include "backend/rewards/BattlePassConfig.h"
 #include "platform/core/Content.h"
+#include "rules/campaign/StoryConfig.h"
+#include "rules/rewards/BattlePassConfig.h"
 
 namespace planetbot::cloud {
-
-namespace {
-
-CloudRules::Reward RewardOf(const BattlePassRewardConfig& config) {
-  CloudRules::Reward reward;
-  reward.Type = static_cast<int>(config.RewardType);
-  reward.Amount = config.Amount;
-  if (config.Material) reward.MaterialType = config.Material->Type;
-  return reward;
-}
-
-}  // namespace
 
 CloudRules CloudRules::Load() {
   CloudRules rules;
@@ -29,9 +17,9 @@ CloudRules CloudRules::Load() {
   auto track = pb::Assets::Load<BattlePassConfig>("Config/BattlePassConfig");
   for (const auto& tierConfig : track->Tiers) {
     Tier tier;
-    tier.Free.push_back(RewardOf(tierConfig.FreeReward));
-    tier.Premium.push_back(RewardOf(tierConfig.PremiumReward1));
-    tier.Premium.push_back(RewardOf(tierConfig.PremiumReward2));
+    tier.Free.push_back(rules::TierRewardOf(tierConfig.FreeReward));
+    tier.Premium.push_back(rules::TierRewardOf(tierConfig.PremiumReward1));
+    tier.Premium.push_back(rules::TierRewardOf(tierConfig.PremiumReward2));
     rules.Tiers.push_back(std::move(tier));
   }
   rules.FreeBonusCoins = track->FreeBonusCoins;

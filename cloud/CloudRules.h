@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cloud/CloudConfig.h"
+#include "rules/commands/CommandRules.h"
 
 namespace planetbot::cloud {
 
@@ -17,13 +18,8 @@ struct CloudRules {
     bool DropMaterialChest() const { return Hard || Boss; }
   };
 
-  /// One reward of a reward-track tier; `Type` as the reward type's integer
-  /// (0 none, 1 coins, 2 tech parts, 3 materials).
-  struct Reward {
-    int Type = 0;
-    int Amount = 0;
-    std::string MaterialType;  ///< gear type key, for materials
-  };
+  /// One reward of a reward-track tier.
+  using Reward = rules::TierReward;
 
   struct Tier {
     std::vector<Reward> Free;

@@ -6,15 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "backend/profile/BatchCommandDTO.h"
 #include "cloud/CloudRules.h"
 #include "cloud/PlayerRecord.h"
+#include "rules/profile/BatchCommandDTO.h"
 
 namespace planetbot::cloud {
 
 /// Checks and applies player commands against a stored profile. Every command comes from an
 /// untrusted client: prices and rewards are taken from the rules, never from the command,
 /// and a command that does not pass is refused before it changes anything.
+///
+/// Each command type first passes the checks only the server can make (its configured
+/// limits, which products, tiers and stages exist, the chest picks of the batch), then the
+/// same rule the game applies to its cached profile, fed with the server's own inputs; the
+/// draws that follow some commands are the server's alone.
 class CommandProcessor {
  public:
   /// What one batch remembers between its commands: the chest pick that allows a second,
@@ -43,10 +48,6 @@ class CommandProcessor {
 
   /// A level number as the client writes it: decimal digits only, no sign, no leading zero.
   static std::optional<int> ParseLevel(std::string_view text);
-
-  /// The eight gear type keys, in wire order.
-  static const std::vector<std::string>& GearKeys();
-  static bool IsGearKey(std::string_view key);
 
  private:
   std::string Upgrade(PlayerDataDTO& p, const BatchCommandDTO& c) const;

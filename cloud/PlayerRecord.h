@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/profile/PlayerDataDTO.h"
+#include "rules/profile/PlayerDataDTO.h"
 
 namespace planetbot::cloud {
 

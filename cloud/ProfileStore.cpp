@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "backend/profile/ProfileJson.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud {
 

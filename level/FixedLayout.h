@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/campaign/PlanetConfig.h"
-#include "backend/campaign/StageConfig.h"
 #include "level/ILevelLayout.h"
+#include "rules/campaign/PlanetConfig.h"
+#include "rules/campaign/StageConfig.h"
 
 namespace planetbot {
 

@@ -1,6 +1,5 @@
 #include "level/LevelLoader.h"
 
-#include "backend/campaign/StoryConfig.h"
 #include "backend/loader/LoadImageManager.h"
 #include "backend/run/PlayerLoadout.h"
 #include "level/FixedLayout.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshSettings.h"
+#include "rules/campaign/StoryConfig.h"
 
 namespace planetbot {
 

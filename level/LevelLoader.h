@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "backend/campaign/PlanetName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventList.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/StepList.h"
+#include "rules/campaign/PlanetName.h"
 
 namespace pb {
 class AsyncOperation;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "backend/campaign/PlanetName.h"
 #include "backend/run/PlayerLoadout.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
@@ -16,6 +15,7 @@
 #include "player/PlayerFlyState.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerLevel.h"
+#include "rules/campaign/PlanetName.h"
 
 namespace planetbot {
 

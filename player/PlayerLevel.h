@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "backend/campaign/PlanetName.h"
+#include "rules/campaign/PlanetName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

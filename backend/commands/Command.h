@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/profile/BatchCommandDTO.h"
+#include "rules/profile/BatchCommandDTO.h"
 
 namespace planetbot {
 

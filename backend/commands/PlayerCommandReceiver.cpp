@@ -1,7 +1,5 @@
 #include "backend/commands/PlayerCommandReceiver.h"
 
-#include <algorithm>
-
 #include "backend/analytics/PlayerAnalytics.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/products/ShopMoneyPurchase.h"
@@ -23,34 +21,6 @@ PlayerCommandReceiver*& InstanceRef() {
 
 PlayerStateManager& State() {
   return PlayerStateManager::Instance();
-}
-
-// The refusals below mirror those of the local updates, read through the cache's queries.
-// Each runs before the command is queued, so an action the player cannot take sends nothing.
-
-void RefuseUnknownItemType(const std::string& key) {
-  std::shared_ptr<const InventoryItemDTO> item;
-  int64_t materials = 0;
-  if (State().FindInventoryItem(key, item) && item->Rank < InventoryItem::MaxRank &&
-      !State().FindMaterials(item->Type, materials))
-    throw pb::ArgumentError("Invalid item type");
-}
-
-void RefuseClaimedDailyOffer(const std::string& type) {
-  std::shared_ptr<const DailyMaterialItemDTO> offer;
-  for (int i = 0; State().FindDailyShopItem(i, offer); ++i) {
-    if (offer->Type != type) continue;
-    if (offer->Claimed) throw pb::InvalidOperationError("Daily offer already claimed");
-    return;
-  }
-}
-
-void RefuseClaimedTier(int tier, bool premium) {
-  std::shared_ptr<const BattlePassDTO> battlePass;
-  if (!State().FindBattlePass(battlePass)) return;
-  const std::vector<int32_t>& claimed = premium ? battlePass->PremiumClaimed : battlePass->FreeClaimed;
-  if (std::find(claimed.begin(), claimed.end(), tier) != claimed.end())
-    throw pb::InvalidOperationError("Tier already claimed");
 }
 
 }  // namespace
@@ -91,7 +61,6 @@ void PlayerCommandReceiver::MaxUpgrade(const InventoryItem& localItem) {
 }
 
 void PlayerCommandReceiver::RankUp(const InventoryItem& localItem) {
-  RefuseUnknownItemType(localItem.Type);
   Queue(BatchCommandType::RANK_UP, localItem.Type);
   int oldRank = -1, newRank = -1;
   State().LocalRankUp(localItem.Type, oldRank, newRank);
@@ -117,15 +86,11 @@ void PlayerCommandReceiver::Claim(const ShopMoneyPurchase& purchase, bool reward
 void PlayerCommandReceiver::ClaimDaily(const DailyMaterialItemDTO& item) {
   // Copied first: `item` may be the cached record that the local update is about to change.
   const DailyMaterialItemDTO offer = item;
-  RefuseClaimedDailyOffer(offer.Type);
   Queue(BatchCommandType::CLAIM_DAILY, offer.Type);
   State().LocalPurchaseMaterials(offer.Type, offer.Cost, offer.Quantity);
 }
 
 void PlayerCommandReceiver::ClaimAdCoins() {
-  std::shared_ptr<const AdCurrencyItemDTO> offer;
-  if (State().FindAdShopCoins(offer) && offer->Claimed)
-    throw pb::InvalidOperationError("Coins already claimed");
   Queue(BatchCommandType::CLAIM_AD, {}, 0);
   int quantity = -1;
   State().LocalClaimAdCoins(quantity);
@@ -133,9 +98,6 @@ void PlayerCommandReceiver::ClaimAdCoins() {
 }
 
 void PlayerCommandReceiver::ClaimAdParts() {
-  std::shared_ptr<const AdCurrencyItemDTO> offer;
-  if (State().FindAdShopParts(offer) && offer->Claimed)
-    throw pb::InvalidOperationError("Parts already claimed");
   Queue(BatchCommandType::CLAIM_AD, {}, 1);
   int quantity = -1;
   State().LocalClaimAdParts(quantity);
@@ -143,9 +105,6 @@ void PlayerCommandReceiver::ClaimAdParts() {
 }
 
 void PlayerCommandReceiver::ClaimAdMaterials() {
-  std::shared_ptr<const AdMaterialItemDTO> offer;
-  if (State().FindAdShopMaterials(offer) && offer->Claimed)
-    throw pb::InvalidOperationError("Materials already claimed");
   Queue(BatchCommandType::CLAIM_AD, {}, 2);
   std::string type;
   int quantity = -1;
@@ -154,9 +113,6 @@ void PlayerCommandReceiver::ClaimAdMaterials() {
 }
 
 void PlayerCommandReceiver::SkipAd() {
-  int64_t coins = 0, parts = 0, skipAds = 0, powerCores = 0;
-  if (State().FindPlayerBalance(coins, parts, skipAds, powerCores) && skipAds <= 0)
-    throw pb::InvalidOperationError("No skips available");
   Queue(BatchCommandType::SKIP_AD);
   State().LocalSkipAd();
 }
@@ -208,25 +164,18 @@ void PlayerCommandReceiver::UnlockTier(int desiredTier, int extraPowerCores, int
 
 void PlayerCommandReceiver::ClaimTier(int tier, bool premium,
                                       const std::vector<BattlePassRewardConfig>& rewards) {
-  RefuseClaimedTier(tier, premium);
   Queue(BatchCommandType::CLAIM_TIER, {}, tier, premium);
   State().LocalClaimTier(tier, premium, rewards);
   PlayerAnalytics::Instance().ClaimTier(tier, premium);
 }
 
 void PlayerCommandReceiver::ClaimBonus(bool premium, int freeBonusCoins, int premiumBonusCoins) {
-  std::shared_ptr<const BattlePassDTO> battlePass;
-  if (State().FindBattlePass(battlePass) && battlePass->BonusClaimed)
-    throw pb::InvalidOperationError("Bonus already claimed");
   Queue(BatchCommandType::CLAIM_BONUS);
   State().LocalClaimBonus(premium ? premiumBonusCoins : freeBonusCoins);
   PlayerAnalytics::Instance().ClaimBonus(premium);
 }
 
 void PlayerCommandReceiver::ClaimTask(const std::string& taskId) {
-  std::shared_ptr<const TaskDTO> task;
-  if (State().FindTaskItem(taskId, task) && task->Claimed)
-    throw pb::InvalidOperationError("Task already claimed");
   Queue(BatchCommandType::CLAIM_TASK, taskId);
   State().LocalClaimTask(taskId);
   PlayerAnalytics::Instance().ClaimTask(taskId);

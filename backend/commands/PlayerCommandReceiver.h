@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "backend/catalogue/InventoryItem.h"
-#include "backend/profile/BatchCommandDTO.h"
-#include "backend/profile/DailyMaterialItemDTO.h"
-#include "backend/profile/TaskProgressDTO.h"
-#include "backend/rewards/BattlePassRewardConfig.h"
 #include "platform/core/Component.h"
+#include "rules/catalogue/InventoryItem.h"
+#include "rules/profile/BatchCommandDTO.h"
+#include "rules/profile/DailyMaterialItemDTO.h"
+#include "rules/profile/TaskProgressDTO.h"
+#include "rules/rewards/BattlePassRewardConfig.h"
 
 namespace planetbot {
 
@@ -18,10 +18,10 @@ class ShopMoneyPurchase;
 /// The one way the player changes the profile. Each operation queues its command, applies the
 /// same change to the cached profile and records its analytics event, in that order.
 ///
-/// An action that the cached profile already shows to be refused (no skip-ad token left, an
-/// offer, tier, bonus or task already claimed, an item of an unknown type) raises its error
-/// before anything is queued, so it never reaches the cloud. Without a cached profile nothing
-/// can be checked: the command is queued and the cloud decides.
+/// The local update applies the same rule the cloud applies. When it refuses, its error (no
+/// skip-ad token left, an offer, tier, bonus or task already claimed, an item of an unknown
+/// type) is raised after the command was queued and no analytics event is recorded; the
+/// command is still sent, and the cloud decides.
 ///
 /// A scene component of every scene where the profile can change; the latest created is
 /// `Instance`.

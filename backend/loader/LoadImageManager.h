@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "backend/campaign/LevelConfig.h"
-#include "backend/campaign/PlanetConfig.h"
 #include "platform/core/Task.h"
 #include "platform/services/PictureLoader.h"
+#include "rules/campaign/LevelConfig.h"
+#include "rules/campaign/PlanetConfig.h"
 
 namespace planetbot {
 

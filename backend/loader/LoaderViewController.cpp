@@ -9,7 +9,6 @@
 #include "backend/loader/LoadImageManager.h"
 #include "backend/loader/LoaderViewElements.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/TaskProgressDTO.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "backend/startup/LoadingProgress.h"
@@ -20,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "rules/profile/TaskProgressDTO.h"
 
 namespace planetbot {
 

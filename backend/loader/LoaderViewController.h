@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "backend/campaign/StoryConfig.h"
 #include "backend/loader/ILoaderViewEvents.h"
 #include "backend/loader/LoaderViewElements.h"
-#include "backend/products/LockingConfig.h"
 #include "backend/startup/LoadingDisplay.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
+#include "rules/campaign/StoryConfig.h"
+#include "rules/unlocks/LockingConfig.h"
 
 namespace planetbot {
 

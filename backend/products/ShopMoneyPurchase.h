@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "backend/rewards/RewardType.h"
 #include "platform/core/Reflection.h"
+#include "rules/rewards/RewardType.h"
 
 namespace planetbot {
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "backend/catalogue/InventoryItem.h"
-#include "backend/profile/SaturatingMath.h"
-#include "foundation/economy/EconomyHelper.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "rules/economy/EconomyHelper.h"
+#include "rules/profile/SaturatingMath.h"
 
 namespace planetbot {
 
@@ -37,20 +36,6 @@ void PlayerStateManager::UpdateData(std::shared_ptr<PlayerDataDTO> data) {
 
 pb::Seconds PlayerStateManager::Remaining(int64_t seconds) const {
   return pb::Seconds(static_cast<double>(seconds)) - _stopwatch.ElapsedTime();
-}
-
-InventoryItemDTO* PlayerStateManager::FindEntry(const std::string& type) const {
-  if (!_playerData) return nullptr;
-  for (const auto& entry : _playerData->Inventory)
-    if (entry->Type == type) return entry.get();
-  return nullptr;
-}
-
-TaskDTO* PlayerStateManager::FindTask(const std::string& id) const {
-  if (!_playerData || !_playerData->Tasks->Unlocked) return nullptr;
-  for (const auto& task : _playerData->Tasks->Items)
-    if (task->Id == id) return task.get();
-  return nullptr;
 }
 
 // ---- queries ----
@@ -231,9 +216,26 @@ void PlayerStateManager::DecrementMaterials(const std::string& type, int64_t cos
 }
 
 void PlayerStateManager::LocalProgressTask(const std::string& id, int count) {
-  TaskDTO* task = FindTask(id);
-  if (!task || task->Count >= task->Goal) return;
-  task->Count = static_cast<int32_t>(std::min<int64_t>(task->Goal, int64_t(task->Count) + count));
+  if (!_playerData) return;
+  rules::ProgressTask(*_playerData, id, count);
+}
+
+template <class Change>
+const Change* PlayerStateManager::Settle(const rules::RuleResult<Change>& result) {
+  if (const Change* change = rules::ChangeOf(result)) return change;
+  const rules::Refusal& refusal = *rules::RefusalOf(result);
+  switch (refusal.Kind) {
+    case rules::RefusalKind::InvalidOperation:
+      throw pb::InvalidOperationError(refusal.Text);
+    case rules::RefusalKind::InvalidArgument:
+      throw pb::ArgumentError(refusal.Text);
+    case rules::RefusalKind::InvalidMaterial:
+      pb::Log::Error(refusal.Text);
+      break;
+    case rules::RefusalKind::Declined:
+      break;
+  }
+  return nullptr;
 }
 
 // ---- local updates ----
@@ -241,107 +243,68 @@ void PlayerStateManager::LocalProgressTask(const std::string& id, int count) {
 void PlayerStateManager::LocalUpgrade(const std::string& type, bool payWithCoins, int& oldLevel,
                                       int& newLevel) {
   oldLevel = newLevel = -1;
-  InventoryItemDTO* entry = FindEntry(type);
-  if (!entry) return;
-  BalanceDTO2& balance = *_playerData->Balance;
-  const int64_t cost = InventoryItem::GetUpgradeCost(entry->Level);
-  // Coins only pay for a shortfall: when the parts cover the cost there is none, and the
-  // upgrade is paid with parts alone.
-  if (payWithCoins && balance.Parts < cost) {
-    SubtractFrom(balance.Coins, EconomyHelper::GetPartsCostInCoins(SaturatingSubtract(cost, balance.Parts)));
-    balance.Parts = 0;
-  } else {
-    SubtractFrom(balance.Parts, cost);
-  }
-  oldLevel = entry->Level;
-  entry->Level += 1;
-  newLevel = entry->Level;
-  LocalProgressTask(_taskUpgradeId, 1);
+  if (!_playerData) return;
+  const rules::LevelChange* change = Settle(rules::Upgrade(*_playerData, type, payWithCoins));
+  if (!change) return;
+  oldLevel = change->OldLevel;
+  newLevel = change->NewLevel;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalMaxUpgrade(const std::string& type, int& oldLevel, int& newLevel) {
   oldLevel = newLevel = -1;
-  InventoryItemDTO* entry = FindEntry(type);
-  if (!entry) return;
-  int64_t cost = 0;
-  int levels = 0;
-  if (!InventoryItem::CalculateMaxUpgrade(_playerData->Balance->Parts, entry->Level, entry->Rank, cost,
-                                          levels))
-    return;
-  oldLevel = entry->Level;
-  entry->Level += levels;
-  newLevel = entry->Level;
-  SubtractFrom(_playerData->Balance->Parts, cost);
-  LocalProgressTask(_taskUpgradeId, levels);
+  if (!_playerData) return;
+  const rules::LevelChange* change = Settle(rules::MaxUpgrade(*_playerData, type));
+  if (!change) return;
+  oldLevel = change->OldLevel;
+  newLevel = change->NewLevel;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalRankUp(const std::string& type, int& oldRank, int& newRank) {
   oldRank = newRank = -1;
-  InventoryItemDTO* entry = FindEntry(type);
-  // Nothing beyond the highest rank exists; refusing here keeps the rank inside 0..7.
-  if (!entry || entry->Rank >= InventoryItem::MaxRank) return;
-  // The key is checked before anything changes, so a bad entry leaves the profile as it was.
-  if (!_playerData->Materials->CountOf(entry->Type)) throw pb::ArgumentError("Invalid item type");
-  const int cost = InventoryItem::GetRankUpCost(entry->Rank);
-  oldRank = entry->Rank;
-  entry->Rank += 1;
-  newRank = entry->Rank;
-  DecrementMaterials(entry->Type, cost);
-  if (oldRank > 0) LocalProgressTask(_taskRankUpId, 1);
+  if (!_playerData) return;
+  const rules::RankChange* change = Settle(rules::RankUp(*_playerData, type));
+  if (!change) return;
+  oldRank = change->OldRank;
+  newRank = change->NewRank;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalOpenChest(const std::string& type, int quantity, bool openChest) {
   if (!_playerData) return;
-  if (openChest) {
-    _playerData->Chests = std::max<int64_t>(0, SaturatingSubtract(_playerData->Chests, 1));
-    AddTo(_playerData->Opened, 1);
-  }
-  IncrementPlayerMaterials(type, quantity);
+  // Differs from the server by design: an opening with no chest held keeps the count at zero
+  // and is still counted here, while the server refuses it. How much one pick may hold is the
+  // server's limit too.
+  if (!Settle(rules::OpenChest(*_playerData, type, quantity, openChest))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalPurchaseMaterials(const std::string& type, int coinsCost, int quantity) {
   if (!_playerData) return;
-  DailyMaterialItemDTO* offer = nullptr;
-  for (const auto& item : _playerData->DailyShop->Items) {
-    if (item->Type == type) {
-      offer = item.get();
-      break;
-    }
-  }
-  if (!offer) return;
-  if (offer->Claimed) throw pb::InvalidOperationError("Daily offer already claimed");
-  offer->Claimed = true;
-  SubtractFrom(_playerData->Balance->Coins, coinsCost);
-  IncrementPlayerMaterials(type, quantity);
-  LocalProgressTask(_taskClaimDailyId, 1);
+  // The price and quantity are the offer's, as the screen read them from this profile; the
+  // server uses the ones it stored, which are the same until the next sync.
+  if (!Settle(rules::ClaimDaily(*_playerData, type, coinsCost, quantity))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalClaimAdCoins(int& quantity) {
   quantity = -1;
   if (!_playerData) return;
-  AdCurrencyItemDTO& offer = *_playerData->DailyShop->Coins;
-  if (offer.Claimed) throw pb::InvalidOperationError("Coins already claimed");
-  offer.Claimed = true;
-  AddTo(_playerData->Balance->Coins, offer.Quantity);
-  quantity = offer.Quantity;
-  LocalProgressTask(_taskClaimDailyId, 1);
+  const rules::AdClaimChange* change =
+      Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Coins)));
+  if (!change) return;
+  quantity = change->Quantity;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalClaimAdParts(int& quantity) {
   quantity = -1;
   if (!_playerData) return;
-  AdCurrencyItemDTO& offer = *_playerData->DailyShop->Parts;
-  if (offer.Claimed) throw pb::InvalidOperationError("Parts already claimed");
-  offer.Claimed = true;
-  AddTo(_playerData->Balance->Parts, offer.Quantity);
-  quantity = offer.Quantity;
-  LocalProgressTask(_taskClaimDailyId, 1);
+  const rules::AdClaimChange* change =
+      Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Parts)));
+  if (!change) return;
+  quantity = change->Quantity;
   OnDataUpdated.Raise();
 }
 
@@ -349,108 +312,87 @@ void PlayerStateManager::LocalClaimAdMaterials(std::string& type, int& quantity)
   type.clear();
   quantity = -1;
   if (!_playerData) return;
-  AdMaterialItemDTO& offer = *_playerData->DailyShop->Materials;
-  if (offer.Claimed) throw pb::InvalidOperationError("Materials already claimed");
-  offer.Claimed = true;
-  IncrementPlayerMaterials(offer.Type, offer.Quantity);
-  type = offer.Type;
-  quantity = offer.Quantity;
-  LocalProgressTask(_taskClaimDailyId, 1);
+  const rules::AdClaimChange* change =
+      Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Materials)));
+  if (!change) return;
+  type = change->Type;
+  quantity = change->Quantity;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalSkipAd() {
   if (!_playerData) return;
-  if (_playerData->Balance->SkipAds <= 0) throw pb::InvalidOperationError("No skips available");
-  SubtractFrom(_playerData->Balance->SkipAds, 1);
+  if (!Settle(rules::SkipAd(*_playerData))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalCollectMaterial(const std::string& type, int quantity) {
   if (!_playerData) return;
-  IncrementPlayerMaterials(type, quantity);
+  // How much one pickup may hold is the server's limit.
+  if (!Settle(rules::CollectMaterial(*_playerData, type, quantity))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalRotateDailyShop(int coinsCost) {
   if (!_playerData) return;
-  SubtractFrom(_playerData->Balance->Coins, coinsCost);
+  // Differs from the server by design: only the price is paid here. The new deals and the
+  // re-roll counter that prices the next re-roll come from the server's draw, and the shop
+  // waits for that answer before it offers another re-roll.
+  if (!Settle(rules::RotateDailyShop(*_playerData, coinsCost))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalUnlockTier(int extraPowerCores, int coinsCost) {
   if (!_playerData) return;
-  AddTo(_playerData->Balance->PowerCores, extraPowerCores);
-  SubtractFrom(_playerData->Balance->Coins, coinsCost);
+  // The screen prices the tier (`rules::TierUnlockPrice`); which tier may be unlocked and
+  // whether the track has it are the server's checks, against its configured track.
+  if (!Settle(rules::UnlockTier(*_playerData, extraPowerCores, coinsCost))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalClaimTier(int tier, bool premium,
                                         const std::vector<BattlePassRewardConfig>& rewards) {
   if (!_playerData) return;
-  std::vector<int32_t>& claimed =
-      premium ? _playerData->BattlePass->PremiumClaimed : _playerData->BattlePass->FreeClaimed;
-  if (std::find(claimed.begin(), claimed.end(), tier) != claimed.end())
-    throw pb::InvalidOperationError("Tier already claimed");
-  claimed.push_back(tier);
-  BalanceDTO2& balance = *_playerData->Balance;
-  for (const auto& reward : rewards) {
-    switch (reward.RewardType) {
-      case BattlePassRewardType::Coins:
-        AddTo(balance.Coins, reward.Amount);
-        break;
-      case BattlePassRewardType::Parts:
-        AddTo(balance.Parts, reward.Amount);
-        break;
-      case BattlePassRewardType::Materials:
-        IncrementPlayerMaterials(reward.Material ? reward.Material->Type : std::string(), reward.Amount);
-        break;
-      case BattlePassRewardType::None:
-        break;
-    }
-  }
+  std::vector<rules::TierReward> plain;
+  plain.reserve(rewards.size());
+  for (const auto& reward : rewards) plain.push_back(rules::TierRewardOf(reward));
+  if (!Settle(rules::ClaimTier(*_playerData, tier, premium, plain))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalClaimBonus(int bonusCoins) {
   if (!_playerData) return;
-  if (_playerData->BattlePass->BonusClaimed) throw pb::InvalidOperationError("Bonus already claimed");
-  _playerData->BattlePass->BonusClaimed = true;
-  AddTo(_playerData->Balance->Coins, bonusCoins);
+  // Differs from the server by design: the screen picks the row's bonus; the server takes the
+  // row from the stored profile and also checks that the last tier is reached.
+  if (!Settle(rules::ClaimBonus(*_playerData, bonusCoins))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalClaimTask(const std::string& taskId) {
-  TaskDTO* task = FindTask(taskId);
-  if (!task) return;
-  if (task->Claimed) throw pb::InvalidOperationError("Task already claimed");
-  task->Claimed = true;
-  if (task->RewardCoins > 0) AddTo(_playerData->Balance->Coins, task->RewardCoins);
-  if (task->RewardParts > 0) AddTo(_playerData->Balance->Parts, task->RewardParts);
-  if (task->RewardMaterials > 0) IncrementPlayerMaterials(task->MaterialType, task->RewardMaterials);
+  if (!_playerData) return;
+  if (!Settle(rules::ClaimTask(*_playerData, taskId))) return;
   OnDataUpdated.Raise();
 }
 
 void PlayerStateManager::LocalPurchaseParts(int coinsCost, int partsReward) {
   if (!_playerData) return;
-  SubtractFrom(_playerData->Balance->Coins, coinsCost);
-  AddTo(_playerData->Balance->Parts, partsReward);
+  if (!Settle(rules::Claim(*_playerData, {coinsCost, 0, partsReward, 0}))) return;
   OnDataUpdated.Raise();
 }
 
 // ---- grants ----
 
+// Coins and skip-ad tokens reach the profile through the claim rule, as a product rewarded
+// by an ad does on the server.
 bool PlayerStateManager::LocalPurchaseCoins(int64_t amount) {
   if (!_playerData) return false;
-  AddTo(_playerData->Balance->Coins, amount);
-  OnDataUpdated.Raise();
+  if (Settle(rules::Claim(*_playerData, {0, amount, 0, 0}))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseSkipAds(int64_t amount) {
   if (!_playerData) return false;
-  AddTo(_playerData->Balance->SkipAds, amount);
-  OnDataUpdated.Raise();
+  if (Settle(rules::Claim(*_playerData, {0, 0, 0, amount}))) OnDataUpdated.Raise();
   return true;
 }
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "backend/profile/PackReward.h"
-#include "backend/profile/PlayerDataDTO.h"
-#include "backend/rewards/BattlePassRewardConfig.h"
 #include "foundation/time/SimpleStopwatch.h"
 #include "platform/core/Event.h"
 #include "platform/core/WallClock.h"
+#include "rules/commands/CommandRules.h"
+#include "rules/profile/PlayerDataDTO.h"
+#include "rules/rewards/BattlePassRewardConfig.h"
 
 namespace planetbot {
 
@@ -77,6 +78,13 @@ class PlayerStateManager {
   bool FindTaskItem(const std::string& taskId, std::shared_ptr<const TaskDTO>& item) const;
 
   // ---- local updates: no change and no event without a profile ----
+  //
+  // Each applies the same rule the cloud module applies to the command (the rules library),
+  // with the values the screens hand in. A refusal changes nothing and raises no event; the
+  // refusals a screen reports ("No skips available", an offer, tier, bonus or task already
+  // claimed, "Invalid item type") are raised as errors, and a material key that is none of
+  // the eight is logged. The command is queued before the update runs either way, and the
+  // cloud decides.
   /// Adds to the count of a gear type key; any other key is logged and adds nothing.
   void IncrementPlayerMaterials(const std::string& type, int64_t amount);
   /// Subtracts from the count of a gear type key; any other key raises "Invalid item type".
@@ -113,12 +121,14 @@ class PlayerStateManager {
   void LocalReceivePackRewards(const std::vector<PackReward>& rewards);
 
  private:
-  static constexpr const char* _taskUpgradeId = "upgrade";
-  static constexpr const char* _taskRankUpId = "rankup";
-  static constexpr const char* _taskClaimDailyId = "claimdaily";
+  static constexpr const char* _taskUpgradeId = rules::TaskUpgrade;
+  static constexpr const char* _taskRankUpId = rules::TaskRankUp;
+  static constexpr const char* _taskClaimDailyId = rules::TaskClaimDaily;
 
-  InventoryItemDTO* FindEntry(const std::string& type) const;
-  TaskDTO* FindTask(const std::string& id) const;
+  /// The change of an applied rule, or null; raises or logs the refusals the screens report.
+  template <class Change>
+  static const Change* Settle(const rules::RuleResult<Change>& result);
+
   pb::Seconds Remaining(int64_t seconds) const;
 
   std::shared_ptr<PlayerDataDTO> _playerData;

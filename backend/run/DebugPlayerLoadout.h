@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "backend/catalogue/UniqueEffect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
+#include "rules/catalogue/UniqueEffect.h"
 
 namespace planetbot {
 

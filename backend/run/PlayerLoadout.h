@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "backend/catalogue/UniqueEffect.h"
+#include "rules/catalogue/UniqueEffect.h"
 
 namespace planetbot {
 

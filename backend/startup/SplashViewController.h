@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "backend/catalogue/InventoryConfig.h"
 #include "backend/startup/ISplashViewEvents.h"
 #include "backend/startup/LoadingDisplay.h"
 #include "backend/startup/SplashViewElements.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
+#include "rules/catalogue/InventoryConfig.h"
 
 namespace planetbot {
 

@@ -5,7 +5,6 @@
 #include "backend/analytics/PlayerAnalytics.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/services/CloudServices.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/PlayerAuthentication.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot {
 

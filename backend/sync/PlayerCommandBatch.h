@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "backend/profile/BatchCommandDTO.h"
-#include "backend/profile/PlayerDataDTO.h"
 #include "backend/sync/GamesServiceAuthResult.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Task.h"
+#include "rules/profile/BatchCommandDTO.h"
+#include "rules/profile/PlayerDataDTO.h"
 
 namespace planetbot {
 

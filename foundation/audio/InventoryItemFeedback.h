@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/catalogue/InventoryItem.h"  // layering: catalogue records, moving below foundation
 #include "foundation/audio/ClipFeedback.h"
+#include "rules/catalogue/InventoryItem.h"
 
 namespace planetbot {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "backend/catalogue/InventoryConfig.h"  // layering: catalogue records, moving below foundation
 #include "foundation/audio/ClipFeedback.h"
 #include "platform/core/Content.h"
+#include "rules/catalogue/InventoryConfig.h"
 
 namespace planetbot {
 

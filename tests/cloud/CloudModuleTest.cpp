@@ -239,9 +239,10 @@ TEST(CloudRulesContent, TheShippedRulesLoadAndPriceTheCampaign) {
   for (const auto& tier : rules.Tiers)
     for (const auto* row : {&tier.Free, &tier.Premium})
       for (const auto& reward : *row) {
-        EXPECT_TRUE(reward.Type >= 0 && reward.Type <= 3);
-        if (reward.Type == 3) {
-          EXPECT_TRUE(CommandProcessor::IsGearKey(reward.MaterialType)) << reward.MaterialType;
+        const int type = static_cast<int>(reward.Type);
+        EXPECT_TRUE(type >= 0 && type <= 3);
+        if (reward.Type == BattlePassRewardType::Materials) {
+          EXPECT_TRUE(GearTypeKeys::IsKey(reward.MaterialType)) << reward.MaterialType;
         }
       }
   for (const auto& product : rules.Config.Products) EXPECT_TRUE(product.CoinPriced || product.AdRewarded);

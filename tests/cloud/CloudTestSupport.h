@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/profile/ProfileJson.h"
 #include "cloud/CloudRules.h"
 #include "platform/core/WallClock.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud::test {
 
@@ -42,10 +42,11 @@ inline CloudRules TestRules() {
   rules.Stages.resize(10);
   rules.Stages[3].Hard = true;
   rules.Stages[5].Boss = true;
+  using R = BattlePassRewardType;
   rules.Tiers = {
-      {{{1, 100, ""}}, {{3, 5, "BOOTS"}, {1, 200, ""}}},
-      {{{2, 180, ""}}, {{3, 5, "GLOVES"}, {0, 0, ""}}},
-      {{{3, 3, "HELMET"}}, {{1, 300, ""}, {2, 50, ""}}},
+      {{{R::Coins, 100, ""}}, {{R::Materials, 5, "BOOTS"}, {R::Coins, 200, ""}}},
+      {{{R::Parts, 180, ""}}, {{R::Materials, 5, "GLOVES"}, {R::None, 0, ""}}},
+      {{{R::Materials, 3, "HELMET"}}, {{R::Coins, 300, ""}, {R::Parts, 50, ""}}},
   };
   rules.FreeBonusCoins = 50;
   rules.PremiumBonusCoins = 300;

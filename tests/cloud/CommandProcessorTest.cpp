@@ -5,6 +5,7 @@
 
 #include "CloudTestSupport.h"
 #include "cloud/CommandProcessor.h"
+#include "rules/catalogue/GearTypeKeys.h"
 
 namespace planetbot::cloud {
 namespace {
@@ -473,7 +474,7 @@ TEST_F(DailyOfferTest, OfferWithoutCoinsOrNotOfferedIsRefused) {
   EXPECT_NE(Apply(Cmd(T::CLAIM_DAILY, Deal(2).Type)), "");
   std::set<std::string> offered;
   for (auto& deal : _record.Profile->DailyShop->Items) offered.insert(deal->Type);
-  for (const auto& key : CommandProcessor::GearKeys())
+  for (const auto& key : GearTypeKeys::All)
     if (!offered.count(key)) {
       EXPECT_NE(Apply(Cmd(T::CLAIM_DAILY, key)), "") << key;
     }
@@ -496,7 +497,7 @@ TEST(CommandProcessorRules, NewPlayerIsCompleteAndAtTheStart) {
   EXPECT_EQ(p.Balance->Coins, 0);
   ASSERT_EQ(p.Inventory.size(), 8u);
   for (size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(p.Inventory[i]->Type, CommandProcessor::GearKeys()[i]);
+    EXPECT_EQ(p.Inventory[i]->Type, GearTypeKeys::All[i]);
     EXPECT_EQ(p.Inventory[i]->Level, 1);
     EXPECT_EQ(p.Inventory[i]->Rank, p.Inventory[i]->Type == "BLASTER" ? 1 : 0);
   }
@@ -581,6 +582,35 @@ TEST(CommandProcessorRules, TaskProgressStopsAtTheGoal) {
           batch, rng),
       "");
   EXPECT_EQ(Task(*record.Profile, "kill").Count, 60);
+}
+
+// The processor applies the shared rules with its own inputs: the same command on a copy of
+// the record through the rule gives the same profile.
+TEST(CommandProcessorRules, EachCommandAppliesTheSharedRule) {
+  CloudRules cloudRules = test::TestRules();
+  CommandProcessor processor{cloudRules};
+  std::mt19937_64 rng{3};
+  PlayerRecord record = processor.NewPlayer("p1", 1000, rng);
+  record.Profile->Balance->Coins = 500;
+  record.Profile->Balance->Parts = 150;
+  record.Profile->Balance->SkipAds = 1;
+  CommandProcessor::BatchState batch;
+  const std::vector<std::pair<BatchCommandDTO, std::function<void(PlayerDataDTO&)>>> steps = {
+      {Cmd(T::UPGRADE, "BLASTER", 0, true), [](PlayerDataDTO& p) { rules::Upgrade(p, "BLASTER", true); }},
+      {Cmd(T::SKIP_AD), [](PlayerDataDTO& p) { rules::SkipAd(p); }},
+      {Cmd(T::CLAIM, "parts_small", 1),
+       [](PlayerDataDTO& p) {
+         rules::Claim(p, {50, 0, 500, 0});
+       }},
+      {Cmd(T::CLAIM_AD, "", 1), [](PlayerDataDTO& p) { rules::ClaimAd(p, 1); }},
+      {Cmd(T::UNLOCK_TIER, "", 1), [](PlayerDataDTO& p) { rules::UnlockTier(p, 30, 75); }},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    PlayerDataDTO copy = *ProfileJson::DecodeProfile(ProfileJson::EncodeProfile(*record.Profile));
+    ASSERT_EQ(processor.Apply(record, steps[i].first, batch, rng), "") << "step " << i;
+    steps[i].second(copy);
+    EXPECT_EQ(ProfileJson::EncodeProfile(*record.Profile), ProfileJson::EncodeProfile(copy)) << "step " << i;
+  }
 }
 
 }  // namespace

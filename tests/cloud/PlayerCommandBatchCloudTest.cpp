@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "CloudTestSupport.h"
-#include "backend/catalogue/InventoryItem.h"
 #include "backend/commands/PlayerCommandReceiver.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
@@ -26,6 +25,7 @@
 #include "platform/services/InProcessAuthenticationBackend.h"
 #include "platform/services/InProcessCloudFunctionService.h"
 #include "platform/services/NetworkReachability.h"
+#include "rules/catalogue/InventoryItem.h"
 
 namespace planetbot::cloud {
 namespace {

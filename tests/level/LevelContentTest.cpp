@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "LevelFixture.h"
-#include "backend/campaign/StoryConfig.h"
 #include "backend/run/PlayerLoot.h"
 #include "hud/JoystickUI.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/presentation/VirtualCamera.h"
 #include "player/Player.h"
+#include "rules/campaign/StoryConfig.h"
 
 namespace leveltest {
 namespace {

@@ -3,14 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "../ProfileFixtures.h"
 #include "backend/ads/AdPresenter.h"
 #include "backend/ads/AppTrackingTransparencyPrompt.h"
 #include "backend/ads/ConsentManagementPrompt.h"
 #include "backend/commands/PlayerCommandReceiver.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/presentation/AudioSystem.h"
@@ -19,6 +17,8 @@
 #include "platform/services/ConsentService.h"
 #include "platform/services/SocialService.h"
 #include "platform/services/TrackingPrompt.h"
+#include "rules/profile/ProfileJson.h"
+#include "tests/rules/ProfileFixtures.h"
 
 namespace planetbot {
 namespace {

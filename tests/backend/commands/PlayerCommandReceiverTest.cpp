@@ -10,10 +10,10 @@
 #include "backend/products/ShopMoneyPurchase.h"
 #include "backend/products/ShopPartsPurchase.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/services/Analytics.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot {
 namespace {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"RotateDailyShop", [](R& r) { r.RotateDailyShop(40); }, Cmd(10, nullptr, 0, false), ""},
         CommandCase{"UnlockTier", [](R& r) { r.UnlockTier(3, 10, 90); }, Cmd(11, nullptr, 3, false),
                     "unlockTier"},
-        CommandCase{"ClaimTier", [](R& r) { r.ClaimTier(2, true, {}); }, Cmd(12, nullptr, 2, true),
+        CommandCase{"ClaimTier", [](R& r) { r.ClaimTier(1, true, {}); }, Cmd(12, nullptr, 1, true),
                     "claimTier"},
         CommandCase{"ClaimBonus", [](R& r) { r.ClaimBonus(true, 100, 300); }, Cmd(13, nullptr, 0, false),
                     "claimBonus"},
@@ -174,7 +174,8 @@ TEST_P(ReceiverCommandTest, QueuesItsCommandBeforeTheLocalUpdateThenRecordsAnaly
   }
 }
 
-// An action the cache already refuses raises before anything is queued or recorded.
+// A local update that refuses raises after its command was queued: the command is still sent
+// and the cloud decides. Nothing changes locally and no analytics event is recorded.
 struct RefusalCase {
   std::string Name;
   std::function<void(Json&)> Setup;
@@ -212,12 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Tier already claimed"},
         RefusalCase{"BonusTwice", [](Json& p) { p["BattlePass"]["BonusClaimed"] = true; },
                     [](R& r) { r.ClaimBonus(false, 1, 2); }, "Bonus already claimed"},
-        RefusalCase{"TaskTwice", [](Json&) {}, [](R& r) { r.ClaimTask("missile"); }, "Task already claimed"},
-        RefusalCase{"MoneyProductWithoutAd", [](Json&) {}, [](R& r) { r.Claim(Money(), false); },
-                    "Only rewarded purchases are supported."}),
+        RefusalCase{"TaskTwice", [](Json&) {}, [](R& r) { r.ClaimTask("missile"); }, "Task already claimed"}),
     [](const auto& info) { return info.param.Name; });
 
-TEST_P(ReceiverRefusalTest, RaisesBeforeAnythingIsQueued) {
+TEST_P(ReceiverRefusalTest, RaisesAfterQueueingAndLeavesTheCommandForTheCloud) {
   Install(GetParam().Setup);
   const Json before = ProfileJson::EncodeProfile(*State().PlayerData());
   try {
@@ -226,8 +225,27 @@ TEST_P(ReceiverRefusalTest, RaisesBeforeAnythingIsQueued) {
   } catch (const std::logic_error& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().Error);
   }
-  EXPECT_TRUE(stack.Empty());
+  EXPECT_EQ(stack.Count(), 1) << "the command must stay queued";
   EXPECT_TRUE(analytics->Events().empty());
+  EXPECT_EQ(ProfileJson::EncodeProfile(*State().PlayerData()), before);
+}
+
+TEST_F(PlayerCommandReceiverTest, AMoneyProductClaimedWithoutAnAdIsRefusedBeforeQueueing) {
+  Install();
+  EXPECT_THROW(receiver->Claim(Money(), false), pb::InvalidOperationError);
+  EXPECT_TRUE(stack.Empty());
+}
+
+// The refusals that the screens do not report change nothing and raise nothing; the command
+// is still queued.
+TEST_F(PlayerCommandReceiverTest, ASilentRefusalStillQueuesTheCommand) {
+  Install([](Json& p) { p["Tasks"]["Items"][1]["Count"] = 1; });  // "rankup", 1 of 2
+  const Json before = ProfileJson::EncodeProfile(*State().PlayerData());
+  int updates = 0;
+  auto subscription = PlayerStateManager::OnDataUpdated.Subscribe([&] { ++updates; });
+  receiver->ClaimTask("rankup");
+  EXPECT_EQ(stack.Count(), 1);
+  EXPECT_EQ(updates, 0);
   EXPECT_EQ(ProfileJson::EncodeProfile(*State().PlayerData()), before);
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "backend/campaign/StoryConfig.h"
 #include "backend/loader/LoaderViewController.h"
-#include "backend/products/LockingConfig.h"
 #include "backend/startup/LoadingProgress.h"
 #include "foundation/time/SceneName.h"
 #include "platform/core/Time.h"
+#include "rules/campaign/StoryConfig.h"
+#include "rules/unlocks/LockingConfig.h"
 #include "tests/backend/loader/LoaderFixture.h"
 
 namespace planetbot {
@@ -125,12 +125,14 @@ TEST_F(LoaderTest, ALostLevelWithoutItsLootSendsDefeatWithNothingButStillItsToke
   EXPECT_EQ(queued[2].Progress->Kill, 1);
 }
 
-TEST_F(LoaderTest, ARefusedTokenDoesNotCostTheRunItsVictory) {
-  SyncedWith(0);  // the cache holds no token, so the receiver refuses the spent one
+TEST_F(LoaderTest, ATokenTheCacheLacksIsStillSentAndDoesNotCostTheRunItsVictory) {
+  SyncedWith(0);  // the cache holds no token, so the local update refuses the spent one
   WinRun(5, {{"ARMOR", 4}}, 1);
   OpenLoader();
+  // The cloud, not the cache, decides whether the run's token is debited.
   EXPECT_EQ(Types(Queued()),
-            (std::vector<BatchCommandType>{BatchCommandType::COLLECT_MATERIAL, BatchCommandType::VICTORY}));
+            (std::vector<BatchCommandType>{BatchCommandType::COLLECT_MATERIAL, BatchCommandType::SKIP_AD,
+                                           BatchCommandType::VICTORY}));
   EXPECT_TRUE(
       log.Contains(pb::LogLevel::Error, "A spent skip-ad token could not be saved: No skips available"));
 }

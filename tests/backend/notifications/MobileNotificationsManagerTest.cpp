@@ -3,13 +3,13 @@
 
 #include <set>
 
-#include "../ProfileFixtures.h"
 #include "backend/notifications/MobileNotificationsManager.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/LocalNotifications.h"
+#include "rules/profile/ProfileJson.h"
+#include "tests/rules/ProfileFixtures.h"
 
 namespace planetbot {
 namespace {
@@ -168,7 +168,8 @@ TEST_F(MobileNotificationsTest, FewerComeBackTextsThanDaysPostsThoseThereAre) {
 TEST(MobileNotificationsConfigTest, TheAssetHoldsTheCodeDefaults) {
   pb::Content::SetRoot(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content");
   std::vector<std::string> problems;
-  auto config = pb::Assets::LoadCopy<MobileNotificationsConfig>("Config/MobileNotificationsConfig", &problems);
+  auto config =
+      pb::Assets::LoadCopy<MobileNotificationsConfig>("Config/MobileNotificationsConfig", &problems);
   EXPECT_TRUE(problems.empty());
   MobileNotificationsConfig defaults;
   ASSERT_EQ(config.Notifications.size(), defaults.Notifications.size());

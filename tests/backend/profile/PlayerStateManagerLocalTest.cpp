@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "backend/catalogue/InventoryItem.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "tests/backend/ProfileFixtures.h"
+#include "rules/catalogue/InventoryItem.h"
+#include "rules/profile/ProfileJson.h"
+#include "tests/rules/ProfileFixtures.h"
 
 namespace planetbot {
 namespace {
@@ -243,12 +243,13 @@ const std::vector<LocalCase>& Cases() {
          return std::string();
        },
        "", [](Json& p) { p["Materials"]["HelmetMaterials"] = 13; }, 1, ""},
+      // Refused as the server refuses it: nothing changes and no event is raised (the key is logged).
       {"CollectMaterialOfAnUnknownTypeAddsNothing", Nothing,
        [](M& m) {
          m.LocalCollectMaterial("helmet", 3);
          return std::string();
        },
-       "", Nothing, 1, ""},
+       "", Nothing, 0, ""},
       // ---- daily shop ----
       {"PurchaseMaterialsClaimsTheFirstOfferOfTheType", Nothing,
        [](M& m) {
@@ -396,13 +397,14 @@ const std::vector<LocalCase>& Cases() {
          p["Materials"]["BlasterMaterials"] = 13;
        },
        1, ""},
-      {"ClaimPremiumTierOfATierWhoseFreeRewardWasTaken", Nothing,
+      {"ClaimPremiumTierOfATierWhoseFreeRewardWasTaken", [](Json& p) { p["BattlePass"]["Premium"] = true; },
        [](M& m) {
          m.LocalClaimTier(0, true, {Reward(BattlePassRewardType::Materials, 2, Item("JETPACK"))});
          return std::string();
        },
        "",
        [](Json& p) {
+         p["BattlePass"]["Premium"] = true;
          p["BattlePass"]["PremiumClaimed"] = {0};
          p["Materials"]["JetpackMaterials"] = 12;
        },
@@ -455,6 +457,12 @@ const std::vector<LocalCase>& Cases() {
          return std::string();
        },
        "", Nothing, 0, ""},
+      {"ClaimOfATaskBelowItsGoalDoesNothing", [](Json& p) { p["Tasks"]["Items"][3]["Count"] = 9; },
+       [](M& m) {
+         m.LocalClaimTask("kill");
+         return std::string();
+       },
+       "", Nothing, 0, ""},
       {"ClaimOfAClaimedTaskIsRefused", Nothing,
        [](M& m) {
          m.LocalClaimTask("missile");
@@ -496,7 +504,8 @@ const std::vector<LocalCase>& Cases() {
       {"PurchaseCoinsAddsSixtyFourBitAmounts", Nothing,
        [](M& m) { return std::to_string(m.LocalPurchaseCoins(5000000000LL)); }, "1",
        [](Json& p) { p["Balance"]["Coins"] = 5000001000LL; }, 1, ""},
-      {"BalancesStopAtTheEdgesOfTheRange",
+      // A grant that would wrap a balance, or a negative one, is refused whole, as the server does.
+      {"BalancesNeverWrapAtTheEdgesOfTheRange",
        [](Json& p) {
          p["Balance"]["Coins"] = INT64_MAX - 1;
          p["Balance"]["Parts"] = INT64_MIN + 1;
@@ -507,11 +516,12 @@ const std::vector<LocalCase>& Cases() {
        },
        "1",
        [](Json& p) {
-         p["Balance"]["Coins"] = INT64_MAX;
-         p["Balance"]["Parts"] = INT64_MIN;
+         p["Balance"]["Coins"] = INT64_MAX - 1;
+         p["Balance"]["Parts"] = INT64_MIN + 1;
        },
-       2, ""},
-      {"UpgradeWithCoinsFromADeepPartsDebtChargesAtMostTheLargestCost",
+       0, ""},
+      // Coins pay only for the parts this upgrade misses, not for a debt of parts.
+      {"UpgradeWithCoinsFromADeepPartsDebtPaysOnlyTheCost",
        [](Json& p) { p["Balance"]["Parts"] = INT64_MIN; },
        [](M& m) {
          int a, b;
@@ -520,7 +530,7 @@ const std::vector<LocalCase>& Cases() {
        },
        "4 5",
        [](Json& p) {
-         p["Balance"]["Coins"] = 1000LL - INT32_MAX;
+         p["Balance"]["Coins"] = 1000 - 20;  // ceil(0.07 x 275)
          p["Balance"]["Parts"] = 0;
          p["Inventory"][0]["Level"] = 5;
          p["Tasks"]["Items"][0]["Count"] = 4;
@@ -693,6 +703,42 @@ TEST(LocalUpdateEventTest, ListenersSeeTheFinishedChange) {
   cache.LocalUpgrade("BLASTER", false, a, b);
   EXPECT_EQ(seenParts, 25);
   EXPECT_EQ(seenLevel, 5);
+}
+
+// The local updates are the shared rules applied to the cache: the same call on a copy of the
+// profile gives the same profile, including where the rule refuses (an upgrade without the
+// parts, which the cache once paid by going below zero).
+TEST(LocalUpdateRulesTest, EachLocalUpdateAppliesTheSharedRule) {
+  const Json fixture = test::LoadFixture("profile_local.json");
+  struct Step {
+    std::function<void(M&)> Local;
+    std::function<void(PlayerDataDTO&)> Rule;
+  };
+  const std::vector<Step> steps = {
+      {[](M& m) {
+         int a, b;
+         m.LocalUpgrade("HELMET", false, a, b);
+       },
+       [](PlayerDataDTO& p) { rules::Upgrade(p, "HELMET", false); }},
+      {[](M& m) {
+         int a, b;
+         m.LocalRankUp("BLASTER", a, b);
+       },
+       [](PlayerDataDTO& p) { rules::RankUp(p, "BLASTER"); }},
+      {[](M& m) { m.LocalPurchaseMaterials("ARMOR", 120, 10); },
+       [](PlayerDataDTO& p) { rules::ClaimDaily(p, "ARMOR", 120, 10); }},
+      {[](M& m) { m.LocalRotateDailyShop(5000); }, [](PlayerDataDTO& p) { rules::RotateDailyShop(p, 5000); }},
+      {[](M& m) { m.LocalClaimTask("kill"); }, [](PlayerDataDTO& p) { rules::ClaimTask(p, "kill"); }},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    PlayerStateManager cache;
+    cache.UpdateData(ProfileJson::DecodeProfile(fixture));
+    auto copy = ProfileJson::DecodeProfile(fixture);
+    steps[i].Local(cache);
+    steps[i].Rule(*copy);
+    EXPECT_EQ(ProfileJson::EncodeProfile(*cache.PlayerData()), ProfileJson::EncodeProfile(*copy))
+        << "step " << i;
+  }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "tests/backend/ProfileFixtures.h"
+#include "rules/profile/ProfileJson.h"
+#include "tests/rules/ProfileFixtures.h"
 
 namespace planetbot {
 namespace {
@@ -309,7 +309,7 @@ TEST_F(PlayerStateManagerTest, RefusesAnIncompleteProfile) {
 }
 
 TEST_F(PlayerStateManagerTest, HeldRecordsSeeLocalUpdatesAndOutliveTheProfileTheyCameFrom) {
-  Install();
+  Install("profile_local.json");
   std::shared_ptr<const InventoryItemDTO> held;
   std::shared_ptr<const AdCurrencyItemDTO> heldOffer;
   ASSERT_TRUE(_cache->FindInventoryItem("ARMOR", held));

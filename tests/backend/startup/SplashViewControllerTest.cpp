@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "backend/catalogue/InventoryConfig.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "backend/startup/SplashViewController.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/ui/UITestDriver.h"
 #include "platform/ui/VisualElement.h"
+#include "rules/catalogue/InventoryConfig.h"
 #include "tests/backend/sync/SyncFixture.h"
 
 namespace planetbot {

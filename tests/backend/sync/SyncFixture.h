@@ -8,7 +8,6 @@
 
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/profile/PlayerStateManager.h"
-#include "backend/profile/ProfileJson.h"
 #include "backend/sync/PlayerCommandBatch.h"
 #include "backend/sync/PlayerCommandBatchAutoRetry.h"
 #include "platform/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "platform/services/ScriptedCloudServices.h"
 #include "platform/services/ScriptedGamesService.h"
 #include "platform/services/ScriptedPlayerAuthentication.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot::test {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/economy/EconomyHelper.h"
 #include "foundation/time/HierarchyPath.h"
 #include "foundation/time/SceneName.h"
 #include "foundation/time/SimpleStopwatch.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "rules/economy/EconomyHelper.h"
 
 using namespace planetbot;
 
