@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "rules/campaign/PlanetName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "rules/campaign/PlanetName.h"
 
 namespace planetbot {
 
