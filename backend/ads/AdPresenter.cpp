@@ -74,6 +74,13 @@ bool AdPresenter::RewardedVideoPlaying() const {
 
 void AdPresenter::ShowRewardedAd(std::function<void(bool)> rewardedAction, bool grantRewardsIfNotAvailable,
                                  RewardedVideoRequestSource source) {
+  if (_rewardedAction) {
+    // Only one ad can be on screen, and the pending caller is owed its answer: the newcomer
+    // is refused rather than taking over the first request's callback.
+    pb::Log::Warning("A rewarded video is already pending; the new request is refused without reward.");
+    if (rewardedAction) rewardedAction(false);
+    return;
+  }
   _rewardedAction = std::move(rewardedAction);
   PlayerAnalytics::Instance().RewardedVideoRequested(source);
   if (ShowRewardedVideo()) {
@@ -136,10 +143,17 @@ void AdPresenter::SetAudioPaused(bool paused) {
   if (pb::Engine::HasCurrent()) pb::AudioSystem::Current().SetPaused(paused);
 }
 
+void AdPresenter::ResumeAudioAfter(bool& pausedByAd) {
+  if (!pausedByAd) return;
+  pausedByAd = false;
+  SetAudioPaused(false);
+}
+
 void AdPresenter::OnRewardedOpened(const pb::AdInfo& info) {
   pb::Log::Info("Rewarded video opened with info: " + info.ToString());
   if (!_rewardedAction) return;
   SetAudioPaused(true);
+  _rewardedPausedAudio = true;
   _rewardedVideoRewarded = false;
 }
 
@@ -162,8 +176,9 @@ void AdPresenter::OnRewardedShowFailed(const pb::AdError& error, const pb::AdInf
 }
 
 void AdPresenter::CloseRewarded() {
+  // The audio an ad paused comes back whatever became of its request.
+  ResumeAudioAfter(_rewardedPausedAudio);
   if (!_rewardedAction) return;
-  SetAudioPaused(false);
   bool rewarded = _rewardedVideoRewarded;
   PlayerAnalytics::Instance().RewardedVideoEnded(rewarded);
   auto action = std::move(_rewardedAction);
@@ -173,7 +188,9 @@ void AdPresenter::CloseRewarded() {
 
 void AdPresenter::OnInterstitialOpened(const pb::AdInfo& info) {
   pb::Log::Info("Interstitial ad opened with info: " + info.ToString());
-  if (_interstitialAction) SetAudioPaused(true);
+  if (!_interstitialAction) return;
+  SetAudioPaused(true);
+  _interstitialPausedAudio = true;
 }
 
 void AdPresenter::OnInterstitialClosed(const pb::AdInfo& info) {
@@ -188,8 +205,8 @@ void AdPresenter::OnInterstitialShowFailed(const pb::AdError& error, const pb::A
 }
 
 void AdPresenter::CloseInterstitial() {
+  ResumeAudioAfter(_interstitialPausedAudio);
   if (!_interstitialAction) return;
-  SetAudioPaused(false);
   auto action = std::move(_interstitialAction);
   _interstitialAction = nullptr;
   action();

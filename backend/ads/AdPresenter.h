@@ -38,7 +38,8 @@ class AdPresenter {
   bool RewardedVideoPlaying() const;
 
   /// Shows a rewarded ad; `rewardedAction` gets whether it rewarded. When no ad is ready it
-  /// gets `grantRewardsIfNotAvailable` at once. A new request replaces a pending one.
+  /// gets `grantRewardsIfNotAvailable` at once. While a request is pending a new one is refused:
+  /// its action gets false at once and the pending caller keeps its answer.
   void ShowRewardedAd(std::function<void(bool)> rewardedAction, bool grantRewardsIfNotAvailable,
                       RewardedVideoRequestSource source);
   /// Shows an interstitial; `interstitialAction` runs once it is over (at once without one).
@@ -53,6 +54,8 @@ class AdPresenter {
  private:
   pb::AdMediation* Mediation() const;
   void SetAudioPaused(bool paused);
+  /// Resumes the audio when the ad of `pausedByAd` paused it, and clears the flag.
+  void ResumeAudioAfter(bool& pausedByAd);
   void OnRewardedOpened(const pb::AdInfo& info);
   void OnRewardedRewarded(const std::string& placement, const pb::AdInfo& info);
   void OnRewardedClosed(const pb::AdInfo& info);
@@ -68,6 +71,8 @@ class AdPresenter {
   std::function<void(bool)> _rewardedAction;
   bool _rewardedVideoRewarded = false;
   std::function<void()> _interstitialAction;
+  bool _rewardedPausedAudio = false;  // the open rewarded ad paused the audio
+  bool _interstitialPausedAudio = false;
   std::vector<pb::Subscription> _subscriptions;
 };
 

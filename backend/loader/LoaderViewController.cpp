@@ -16,6 +16,7 @@
 #include "foundation/time/SceneName.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -109,6 +110,7 @@ void LoaderViewController::Update() {
       _fadeOutTimer.reset();
       Leave();
     }
+    WaitForInterstitial();
     return;
   }
 
@@ -177,7 +179,22 @@ void LoaderViewController::Leave() {
     operation->AllowSceneActivation = true;
     return;
   }
+  _interstitialTimer = SimpleTimer::CreateFromSeconds(_interstitialTimeout);
   AdPresenter::Instance().ShowInterstitialAd([operation] { operation->AllowSceneActivation = true; });
+}
+
+void LoaderViewController::WaitForInterstitial() {
+  if (!_interstitialTimer) return;
+  if (_sceneLoadingOperation->AllowSceneActivation) {
+    _interstitialTimer.reset();
+    return;
+  }
+  if (!SimpleTimer::Expired(_interstitialTimer)) return;
+  // An ad service that never calls back must not keep the player on this screen.
+  _interstitialTimer.reset();
+  pb::Log::Warning("The interstitial ad did not call back within " +
+                   pb::Format::Shortest(_interstitialTimeout) + " s; the loader goes on without it.");
+  _sceneLoadingOperation->AllowSceneActivation = true;
 }
 
 }  // namespace planetbot

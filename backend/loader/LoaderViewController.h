@@ -41,7 +41,8 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
     f.Field("_storyConfig", &LoaderViewController::_storyConfig)
         .Field("_lockingConfig", &LoaderViewController::_lockingConfig)
         .Field("_minLoadingTime", &LoaderViewController::_minLoadingTime)
-        .Field("_fadeOutTime", &LoaderViewController::_fadeOutTime);
+        .Field("_fadeOutTime", &LoaderViewController::_fadeOutTime)
+        .Field("_interstitialTimeout", &LoaderViewController::_interstitialTimeout);
   }
 
  protected:
@@ -53,6 +54,7 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   void UpdateScenePart(float& progress, bool& done);
   void StartSceneLoad();
   void Leave();
+  void WaitForInterstitial();
   void ShowPercentage(int percent) { _display.ShowPercentage(percent, _elements.Get()); }
   void SetRetryVisible(bool visible) { _display.SetRetryVisible(visible, _elements.Get()); }
 
@@ -60,11 +62,14 @@ class LoaderViewController : public pb::Component, public ILoaderViewEvents {
   std::shared_ptr<const LockingConfig> _lockingConfig;  ///< the unlock levels, for the interstitial rule
   float _minLoadingTime = 1.75f;                        ///< seconds, >= 0; shortest time the screen shows
   float _fadeOutTime = 0.25f;                           ///< seconds, >= 0; from the fade-out to leaving
+  /// seconds, > 0; longest wait for the interstitial's callback before the next scene comes in
+  float _interstitialTimeout = 30.0f;
 
   pb::Handle<LoaderViewElements> _elements;
   std::shared_ptr<pb::AsyncOperation> _sceneLoadingOperation;
   SimpleTimerRef _minLoadingTimer;
   SimpleTimerRef _fadeOutTimer;
+  SimpleTimerRef _interstitialTimer;
   LoadingDisplay _display{"Loader"};
   bool _setLoadImage = true;
   bool _finished = false;

@@ -134,6 +134,25 @@ TEST_F(AdPresenterTest, ACallbackMayAskForTheNextAd) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(AdPresenterTest, ASecondRequestWhileOneIsPendingIsRefusedAndTheFirstIsStillAnswered) {
+  mediation->PlaySeconds = 1;
+  Started();
+  std::optional<bool> first, second;
+  presenter.ShowRewardedAd([&](bool r) { first = r; }, true, RewardedVideoRequestSource::WorkbenchUpgrade);
+  engine->Step(1.0f / 60);
+  ASSERT_TRUE(AudioPaused());  // the first ad is on screen
+  pb::LogCapture log;
+  presenter.ShowRewardedAd([&](bool r) { second = r; }, true, RewardedVideoRequestSource::DailyShop);
+  EXPECT_EQ(second, false) << "refused at once, and never granted for free";
+  EXPECT_TRUE(log.Contains(pb::LogLevel::Warning, "A rewarded video is already pending"));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(presenter.RewardedVideoPlaying());
+  engine->StepSeconds(1.1f);
+  EXPECT_EQ(first, true) << "the first caller gets the answer of its own ad";
+  EXPECT_FALSE(AudioPaused());
+  EXPECT_FALSE(presenter.RewardedVideoPlaying());
+}
+
 TEST_F(AdPresenterTest, InterstitialsContinueTheCallerWhenOver) {
   Started();
   EXPECT_TRUE(presenter.InterstitialAdAvailable());

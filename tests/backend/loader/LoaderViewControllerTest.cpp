@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "backend/ads/AdPresenter.h"
 #include "backend/loader/LoaderViewController.h"
 #include "backend/startup/LoadingProgress.h"
 #include "foundation/time/SceneName.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdMediation.h"
 #include "rules/campaign/StoryConfig.h"
 #include "rules/unlocks/LockingConfig.h"
 #include "tests/backend/loader/LoaderFixture.h"
@@ -249,6 +251,43 @@ TEST_F(LoaderTest, AnInterstitialFollowsOnlyAWonLevelOfAPlayerWithAdsFromTheUnlo
     EXPECT_TRUE(TickUntilActivationAllowed())
         << "no ad is ready here, so the callback lets the menu in at once";
   }
+}
+
+TEST_F(LoaderTest, AnInterstitialThatNeverCallsBackHoldsTheLoaderOnlyUntilItsTimeout) {
+  // An ad that stays on screen far longer than the loader waits: its service never answers.
+  auto mediation = std::make_shared<pb::AdMediation>();
+  mediation->PlaySeconds = 1e6f;
+  pb::AdMediation::SetDefault(mediation);
+  AdPresenter::Instance().ApplicationKey = "5b81e0d2a";
+  AdPresenter::Instance().Init();
+  Tick(2);  // started, first interstitial loaded
+  ASSERT_TRUE(AdPresenter::Instance().InterstitialAdAvailable());
+
+  SyncedWith(0);
+  const int unlock = pb::Assets::Load<LockingConfig>("Config/LockingConfig")->InterstitialAdsUnlockLevel;
+  PlayerLoadout::Instance().SetLoadout(unlock, 0, 0, 0, 400, 20, {}, false, false, false, false, 0);
+  PlayerLoot::Instance().StartLevel(unlock, false, false);
+  PlayerLoot::Instance().Victory();
+  OpenLoader();
+  ASSERT_TRUE(loader->ShowAd());
+  cloud->Respond(SyncTest::Profile(1));
+  for (int i = 0; i < 60 && !loader->Finished(); ++i) Tick();
+  ASSERT_TRUE(loader->Finished());
+  operation = loader->SceneLoadingOperation();
+  Tick(3);  // faded out, the ad shown
+  EXPECT_FALSE(AdPresenter::Instance().InterstitialAdAvailable()) << "the ad is on screen";
+  EXPECT_FALSE(operation->AllowSceneActivation);
+
+  constexpr float timeout = 30;  // the loader prefab's setting
+  Tick(static_cast<int>(timeout / Step) - 4);
+  EXPECT_FALSE(operation->AllowSceneActivation) << "an ad still on screen is waited for";
+  Tick(4);
+  EXPECT_TRUE(operation->AllowSceneActivation);
+  EXPECT_TRUE(log.Contains(pb::LogLevel::Warning, "The interstitial ad did not call back within 30 s"));
+
+  // Later loaders in this process find no ad ready and go on at once.
+  mediation->InterstitialAvailable = false;
+  pb::AdMediation::SetDefault(nullptr);
 }
 
 TEST_F(LoaderTest, AStoppedOrSlowedGameClockDoesNotHoldTheLoaderBack) {
