@@ -112,12 +112,24 @@ TEST_F(PlateTest, BothPlatesOnTogetherSwitchOffForGoodAndClearTheSection) {
 }
 
 TEST_F(PlateTest, APlateOfAnotherSectionDoesNotCount) {
-  Build(pb::Json::parse(R"([ { "name": "Other", "components": [
-      { "type": "BoxCollider", "fields": { "IsTrigger": true } }, { "type": "Plate" } ] } ])"));
+  // Every section hears every plate; a cleared section without plates of its own must not
+  // take this section's plates for its own and announce itself clear again.
+  Build(pb::Json::parse(R"([ { "name": "Arena", "components": [ { "type": "Section" } ] } ])"));
   Frame();
-  auto* other = scene->FindObject("Other")->GetComponent<Plate>();
-  section->OnPlateActivated(*other);
-  EXPECT_FALSE(a->Off());
+  auto* arena = scene->FindObject("Arena")->GetComponent<Section>();
+  arena->Activate();
+  ASSERT_TRUE(arena->IsClear());
+  std::vector<std::string> cleared;
+  pb::Subscription clears =
+      Section::OnSectionClear.Subscribe([&](Section& s) { cleared.push_back(s.GetGameObject().GetName()); });
+
+  a->OnTriggerEnter(*robot);
+  Seconds(1.1f);
+  EXPECT_TRUE(cleared.empty()) << "plate A alone cleared " << cleared.front();
+  a->OnTriggerExit(*robot);
+  b->OnTriggerEnter(*robot);
+  Seconds(1.1f);
+  EXPECT_EQ(cleared, std::vector<std::string>{"Plates"});
 }
 
 TEST_F(PlateTest, DestroyingAPlateTakesItsRingAlong) {

@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "level/Plate.h"
 #include "level/Section.h"
 #include "player/Player.h"
 
@@ -60,16 +61,24 @@ TEST_F(SectionTest, AnEnemyKilledBeforeActivationLeavesTheSectionUnclear) {
 }
 
 TEST_F(SectionTest, SpawnStyleFollowsPlatesThenTimerThenMinimum) {
+  const pb::Json plate = pb::Json::parse(R"([ { "id": "plate", "name": "Plate", "components": [
+      { "type": "BoxCollider", "fields": { "IsTrigger": true } }, { "type": "Plate" } ] } ])");
   struct Case {
     pb::Json Fields;
+    bool WithPlate;
     Section::SpawnStyle Style;
   };
   int i = 0;
   for (const Case& c :
-       {Case{{{"MinEnemies", 0}}, Section::SpawnStyle::ClearFirst},
-        Case{{{"MinEnemies", 3}}, Section::SpawnStyle::Continuous},
-        Case{{{"MinEnemies", 3}, {"TimedSpawning", true}}, Section::SpawnStyle::TimedWaves}}) {
-    Section& s = Make("S" + std::to_string(i++), c.Fields);
+       {Case{{{"MinEnemies", 0}}, false, Section::SpawnStyle::ClearFirst},
+        Case{{{"MinEnemies", 3}}, false, Section::SpawnStyle::Continuous},
+        Case{{{"MinEnemies", 3}, {"TimedSpawning", true}}, false, Section::SpawnStyle::TimedWaves},
+        Case{{{"Plates", {"plate"}}}, true, Section::SpawnStyle::PressurePlates},
+        Case{{{"Plates", {"plate"}}, {"MinEnemies", 3}, {"TimedSpawning", true}},
+             true,
+             Section::SpawnStyle::PressurePlates}}) {
+    Section& s = Make("S" + std::to_string(i++), c.Fields, c.WithPlate ? plate : pb::Json::array());
+    ASSERT_EQ(s.Plates().size(), c.WithPlate ? 1u : 0u) << c.Fields.dump();
     EXPECT_EQ(s.GetSpawnStyle(), c.Style) << c.Fields.dump();
     EXPECT_EQ(s.SecondsToSpawn(), -1);
   }

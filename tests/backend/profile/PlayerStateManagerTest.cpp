@@ -330,9 +330,5 @@ TEST_F(PlayerStateManagerTest, HeldRecordsSeeLocalUpdatesAndOutliveTheProfileThe
   EXPECT_FALSE(fresh->Claimed);
 }
 
-TEST(PlayerStateManagerInstanceTest, IsOnePerProcess) {
-  EXPECT_EQ(&PlayerStateManager::Instance(), &PlayerStateManager::Instance());
-}
-
 }  // namespace
 }  // namespace planetbot

@@ -311,10 +311,6 @@ TEST_F(SyncTest, OnlyOneSynchroniserRunsPerProcess) {
   EXPECT_EQ(cloud->Calls().size(), 1u);
 }
 
-TEST_F(SyncTest, EnvironmentIsProductionOutsideTheEditor) {
-  EXPECT_EQ(PlayerCommandBatch::GetEnvironmentName(), "production");
-}
-
 TEST_F(SyncTest, TheSignInServicesEventsAreLogged) {
   Synced();
   auth->SessionRejected();

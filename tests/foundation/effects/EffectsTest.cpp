@@ -54,9 +54,24 @@ TEST_F(EffectsTest, AMuzzleFlashEmitsTwoToFiveParticlesAndNeverSix) {
   EXPECT_EQ(flash->PlayCount(), 400);
 }
 
-TEST_F(EffectsTest, AMuzzleWithoutItsSystemsDoesNothing) {
-  auto* muzzle = Make("muzzle")->AddComponent<planetbot::ProjectileMuzzleVfx>();
-  EXPECT_NO_THROW(muzzle->Play());
+TEST_F(EffectsTest, AMuzzleWhoseFlashIsGoneStillEmitsItsSparks) {
+  pb::Json scene = {{"objects",
+                     {{{"id", "flash"}, {"name", "Flash"}, {"components", {{{"type", "ParticleSystem"}}}}},
+                      {{"id", "sparks"}, {"name", "Sparks"}, {"components", {{{"type", "ParticleSystem"}}}}},
+                      {{"name", "Muzzle"},
+                       {"components",
+                        {{{"type", "ProjectileMuzzleVfx"},
+                          {"fields", {{"_muzzleFlash", "flash"}, {"_muzzleParticles", "sparks"}}}}}}}}}};
+  ASSERT_TRUE(
+      pb::SceneReader::BuildScene(*engine, scene, "test", *engine->Scenes().GetActiveScene()).empty());
+  auto* muzzle = engine->Find("Muzzle")->GetComponent<planetbot::ProjectileMuzzleVfx>();
+  auto* sparks = engine->Find("Sparks")->GetComponent<pb::ParticleSystem>();
+  pb::Object::Destroy(engine->Find("Flash"));
+  Run(0.1f);
+  ASSERT_EQ(engine->Find("Flash"), nullptr);
+  muzzle->Play();
+  EXPECT_GE(sparks->LastEmitCount(), 2);
+  EXPECT_LE(sparks->LastEmitCount(), 5);
 }
 
 struct ShakerTest : EffectsTest {
