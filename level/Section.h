@@ -71,6 +71,7 @@ class Section : public pb::Component {
   SpawnStyle GetSpawnStyle() const;
   /// The robot is beyond the end marker of an end section.
   bool GameEndReached() const;
+  bool HasGameEnd() const { return static_cast<bool>(_gameEnd); }
 
   // ---- camera ----
   void GetCameraGuides(const pb::Vector3& playerPosition, pb::Vector3& prev, pb::Vector3& next) const;

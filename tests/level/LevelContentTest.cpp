@@ -2,12 +2,17 @@
 // level is played to its win through the Game scene.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "LevelFixture.h"
 #include "backend/run/PlayerLoot.h"
 #include "hud/JoystickUI.h"
+#include "level/RespawnPoint.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Physics.h"
 #include "platform/presentation/VirtualCamera.h"
 #include "player/Player.h"
 #include "rules/campaign/StoryConfig.h"
@@ -54,9 +59,68 @@ TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
   }
 }
 
+/// Where a robot on the ground of an assembled level can walk off into the void: the
+/// smallest z of a ground point next to a point with neither ground nor a cover, with no
+/// cover between them. Sampled every half metre, off the half-metre lines that walls and
+/// rails are laid on; infinity when the level has no open edge.
+float FirstFallZ(float fromZ, float toZ) {
+  constexpr float step = 0.5f;
+  constexpr float halfWidth = 17.75f;
+  const uint32_t ground = pb::LayerMask::GetMask({"Ground", "Ramps"});
+  const uint32_t covers = pb::LayerMask::GetMask({"Covers"});
+  auto below = [](float x, float z, uint32_t mask) {
+    return pb::Physics::Raycast(pb::Vector3(x, 8, z), pb::Vector3(0, -1, 0), 10, mask,
+                                pb::QueryTriggerInteraction::Ignore);
+  };
+  for (float z = std::floor(fromZ) + 0.25f; z <= toZ; z += step)
+    for (float x = -halfWidth; x <= halfWidth; x += step) {
+      if (!below(x, z, ground)) continue;
+      for (auto [dx, dz] : {std::pair{step, 0.0f}, {-step, 0.0f}, {0.0f, step}, {0.0f, -step}}) {
+        if (below(x + dx, z + dz, ground | covers)) continue;
+        if (!pb::Physics::Linecast(pb::Vector3(x, 0.5f, z), pb::Vector3(x + dx, 0.5f, z + dz), covers,
+                                   pb::QueryTriggerInteraction::Ignore))
+          return z;
+      }
+    }
+  return std::numeric_limits<float>::infinity();
+}
+
+TEST_F(LevelContentTest, EveryStageEndsAtAnEndMarkerAndARespawnPointComesBeforeItsFirstFall) {
+  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
+    SCOPED_TRACE("player level " + std::to_string(level));
+    TearDown();
+    SetUp();
+    BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
+    ASSERT_TRUE(Assemble());
+    auto sections = LevelLoader::Instance()->Sections();
+    ASSERT_FALSE(sections.empty());
+    // A level is won only past the end marker of an end section, so the last one is that.
+    EXPECT_EQ(sections.back()->PlayType(), planetbot::SectionPlayType::End);
+    EXPECT_TRUE(sections.back()->HasGameEnd());
+    Frame();  // the moved sections' colliders are where the robot meets them
+
+    // A fall before any respawn point was reached ends the level, so one must come first.
+    const float fall =
+        FirstFallZ(sections.front()->PrevSectionLink().z - 6, sections.back()->NextSectionLink().z);
+    float firstRespawn = std::numeric_limits<float>::infinity();
+    for (auto* point : engine->FindObjectsOfType<planetbot::RespawnPoint>())
+      firstRespawn = std::min(firstRespawn, point->GetTransform().GetPosition().z);
+    EXPECT_LT(firstRespawn, fall) << "the robot can fall at z " << fall << " before any respawn point";
+  }
+}
+
 TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   StartRun(0);
   pb::LogCapture log;
+  // The tutorial walk script drives the scene's own joystick and jetpack button through the
+  // input path a finger takes, replayed from the level's first frame as the game does.
+  pb::Subscription onLoaded =
+      engine->Scenes().OnSceneLoaded.Subscribe([&](pb::Scene& loaded, pb::LoadSceneMode) {
+        if (loaded.GetPath() != "Game/Scenes/Game") return;
+        engine->CreateGameObject("ScriptedInput")->AddComponent<pb::ScriptedInputSource>()->Script =
+            "Input/TutorialWalk";
+      });
   engine->Scenes().LoadScene("Game/Scenes/Game");
   int returned = 0;
   Gameplay* gameplay = nullptr;
@@ -74,11 +138,7 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   EXPECT_TRUE(gameplay->Playing());
   for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
 
-  // The scene's own joystick steers: the tutorial walk script pushes the stick straight up
-  // the level, through the same input path a finger takes.
   ASSERT_NE(planetbot::JoystickUI::Instance(), nullptr);
-  auto* input = engine->CreateGameObject("ScriptedInput")->AddComponent<pb::ScriptedInputSource>();
-  input->Script = "Input/TutorialWalk";
   pb::GameObject* robot = gameplay->PlayerObject();
   for (int frame = 0; frame < 60 * 60 && !gameplay->Won(); ++frame) {
     Frame();

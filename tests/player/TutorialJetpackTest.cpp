@@ -1,15 +1,17 @@
-// The tutorial level played through the Game scene by scripted input: the stick runs the
-// robot up the level and the jetpack button carries it over the obstacle section.
+// The tutorial level played through the Game scene by scripted input, replayed from the
+// level's first frame as the game replays it: the obstacle section has a gap that walking
+// falls into and the jetpack carries the robot over.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
-#include "hud/ObstacleUI.h"
 #include "level/Gameplay.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -54,53 +56,90 @@ class TutorialJetpackTest : public ::testing::Test {
   std::filesystem::path _savedRoot;
 };
 
-TEST_F(TutorialJetpackTest, TheRobotRunsAndFliesOverTheObstacleSectionToTheWin) {
-  pb::LogCapture log;
-  engine->Scenes().LoadScene("Game/Scenes/Game");
-  Gameplay* gameplay = nullptr;
-  for (int i = 0; i < 120 && !(gameplay && gameplay->Playing()); ++i) {
-    engine->Step(1.0f / 60.0f);
-    gameplay = Gameplay::Instance();
-  }
-  ASSERT_NE(gameplay, nullptr);
-  ASSERT_NE(gameplay->PlayerObject(), nullptr) << log.All();
-  pb::GameObject* robot = gameplay->PlayerObject();
-  ASSERT_NE(robot->GetComponent<planetbot::PlayerMovement>(), nullptr);
+/// What one scripted run of the tutorial showed: the jetpack's events, the robot's falls
+/// and where it was at each.
+struct Walk {
+  bool Won = false;
+  bool Lost = false;
+  std::vector<std::string> Events;
+  std::vector<float> FallZ;  ///< the robot's z as each respawn starts
+  float LandZ = 0;           ///< z of the first landing after a flight
+  float FurthestBeforeFall = 0;
+};
 
-  // The obstacle panel comes in with the obstacle section, as the screen HUD shows it; the
-  // button is then pressed through its gamepad binding, the path a finger's press takes.
-  auto* panel = engine->Find("Controls")->GetComponentInChildren<planetbot::ObstacleUI>();
-  ASSERT_NE(panel, nullptr);
-  auto* stick = engine->CreateGameObject("Stick")->AddComponent<pb::ScriptedInputSource>();
-  stick->Script = "Input/TutorialWalk";
-  auto* button = engine->CreateGameObject("JetpackPress")->AddComponent<pb::ScriptedInputSource>();
-  bool inObstacle = false;
-  auto enter = Gameplay::OnPlayerObstacleEnter.Subscribe([&] {
-    inObstacle = true;
-    panel->Show();
-    button->Play({{0.5f, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/buttonSouth", {1, 0}},
-                  {0.6f, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/buttonSouth", {0, 0}}});
-  });
-  auto leave = Gameplay::OnPlayerObstacleExit.Subscribe([&] { inObstacle = false; });
-  std::vector<std::string> events;
-  auto takeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([&] { events.push_back("TakeOff"); });
-  auto start = PlayerFlyState::OnJetpackStart.Subscribe([&](float) { events.push_back("Start"); });
-  auto stop = PlayerFlyState::OnJetpackStop.Subscribe([&] { events.push_back("Stop"); });
-  auto land = PlayerFlyState::OnJetpackLand.Subscribe([&] { events.push_back("Land"); });
-
-  float highestInObstacle = 0;
-  float takeOffZ = 0;
-  for (int frame = 0; frame < 60 * 60 && !gameplay->Won(); ++frame) {
-    engine->Step(1.0f / 60.0f);
-    ASSERT_FALSE(gameplay->Lost()) << "the robot died at " << robot->GetTransform().GetPosition().z;
-    if (inObstacle) highestInObstacle = std::max(highestInObstacle, robot->GetTransform().GetPosition().y);
-    if (events.size() == 1 && takeOffZ == 0) takeOffZ = robot->GetTransform().GetPosition().z;
+class TutorialWalkTest : public TutorialJetpackTest {
+ protected:
+  /// The tutorial level through the Game scene with `script` replayed from the level's first
+  /// frame, as the game does, for at most `seconds`.
+  /// An empty `script` pushes the stick straight up the level and does nothing else.
+  Walk Play(const std::string& script, float seconds) {
+    pb::LogCapture log;
+    pb::Subscription onLoaded =
+        engine->Scenes().OnSceneLoaded.Subscribe([&](pb::Scene& scene, pb::LoadSceneMode) {
+          if (scene.GetPath() != "Game/Scenes/Game") return;
+          auto* input = engine->CreateGameObject("ScriptedInput")->AddComponent<pb::ScriptedInputSource>();
+          if (!script.empty())
+            input->Script = script;
+          else
+            input->Play({{0, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/leftStick", {0, 1}}});
+        });
+    engine->Scenes().LoadScene("Game/Scenes/Game");
+    Gameplay* gameplay = nullptr;
+    for (int i = 0; i < 120 && !(gameplay && gameplay->PlayerObject()); ++i) {
+      engine->Step(1.0f / 60.0f);
+      gameplay = Gameplay::Instance();
+    }
+    Walk walk;
+    if (!gameplay || !gameplay->PlayerObject()) {
+      ADD_FAILURE() << log.All();
+      return walk;
+    }
+    pb::GameObject* robot = gameplay->PlayerObject();
+    std::vector<pb::Subscription> subs;
+    subs.push_back(PlayerFlyState::OnJetpackTakeOff.Subscribe([&] { walk.Events.push_back("TakeOff"); }));
+    subs.push_back(PlayerFlyState::OnJetpackStart.Subscribe([&](float) { walk.Events.push_back("Start"); }));
+    subs.push_back(PlayerFlyState::OnJetpackStop.Subscribe([&] { walk.Events.push_back("Stop"); }));
+    subs.push_back(PlayerFlyState::OnJetpackLand.Subscribe([&] {
+      walk.Events.push_back("Land");
+      if (walk.LandZ == 0) walk.LandZ = robot->GetTransform().GetPosition().z;
+    }));
+    gameplay->OnRespawnStart.AddListener(
+        [&] { walk.FallZ.push_back(robot->GetTransform().GetPosition().z); });
+    for (int frame = 0; frame < seconds * 60 && !gameplay->Won() && !gameplay->Lost(); ++frame) {
+      engine->Step(1.0f / 60.0f);
+      if (walk.FallZ.empty())
+        walk.FurthestBeforeFall = std::max(walk.FurthestBeforeFall, robot->GetTransform().GetPosition().z);
+    }
+    walk.Won = gameplay->Won();
+    walk.Lost = gameplay->Lost();
+    for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+    return walk;
   }
-  ASSERT_TRUE(gameplay->Won()) << "stuck at z " << robot->GetTransform().GetPosition().z;
-  EXPECT_EQ(events, (std::vector<std::string>{"TakeOff", "Start", "Stop", "Land"}));
-  EXPECT_GT(highestInObstacle, 2.5f);
-  EXPECT_GT(takeOffZ, 0);
-  for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+
+  /// World z of the gap in the obstacle section: the start section is 24 long, the
+  /// section's first ground ends 15 into it and its second begins 25 into it.
+  static constexpr float GapStart = 24 + 15;
+  static constexpr float GapEnd = 24 + 25;
+};
+
+TEST_F(TutorialWalkTest, WalkingOnWithoutTheJetpackFallsIntoTheGap) {
+  const Walk walk = Play("", 30);
+  ASSERT_FALSE(walk.FallZ.empty()) << "the robot walked over the gap";
+  EXPECT_GT(walk.FallZ.front(), GapStart - 1);
+  EXPECT_LT(walk.FallZ.front(), GapEnd);
+  EXPECT_LT(walk.FurthestBeforeFall, GapEnd) << "it never reached the far side";
+  EXPECT_TRUE(walk.Events.empty());
+  EXPECT_FALSE(walk.Won);
+}
+
+TEST_F(TutorialWalkTest, TheShippedWalkFliesOverTheGapToTheWin) {
+  const Walk walk = Play("Input/TutorialWalk", 60);
+  EXPECT_TRUE(walk.Won);
+  EXPECT_TRUE(walk.FallZ.empty()) << "fell at z " << walk.FallZ.front();
+  ASSERT_GE(walk.Events.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(walk.Events.begin(), walk.Events.begin() + 4),
+            (std::vector<std::string>{"TakeOff", "Start", "Stop", "Land"}));
+  EXPECT_GT(walk.LandZ, GapEnd) << "the flight came down beyond the gap";
 }
 
 }  // namespace
