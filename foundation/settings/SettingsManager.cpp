@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Time.h"
 #include "platform/presentation/AudioMixer.h"
@@ -51,6 +53,11 @@ void SettingsManager::Start() {
   ApplyMusicVolume();
   ApplySfxVolume();
   pb::Haptics::SetEnabled(GetHapticsEnabled());
+  pb::Log::Info(
+      "Settings applied: " + std::to_string(GetFps()) + " fps, music volume " +
+      pb::Format::N(GetMusicVolume(), 2) + ", sound volume " + pb::Format::N(GetSfxVolume(), 2) +
+      ", haptics " + (GetHapticsEnabled() ? "on" : "off") + ", buttons " +
+      (GetButtonsPosition() == SettingsButtonsPosition::LeftHanded ? "left-handed" : "right-handed") + ".");
 }
 
 float SettingsManager::VolumeToDecibels(float volume) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +85,8 @@ TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLe
 
   for (const char* line :
        {"Loaded scene Game/Scenes/Splash", "Signing In Anonymously...", "Processing 0 commands...",
-        "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/Game"})
+        "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/Game",
+        "Settings applied: 60 fps, music volume 1.00, sound volume 1.00, haptics on, buttons right-handed."})
     EXPECT_NE(run.Log.find(line), std::string::npos) << line << "\n" << run.Log;
   EXPECT_EQ(run.Log.find("Loaded scene Game/Scenes/MainMenu"), std::string::npos)
       << "a new player skips the menu";
@@ -152,13 +154,23 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   // In order: the level is won, the loader sends the victory, the menu opens for a player
   // who is no longer new.
   size_t at = 0;
-  for (const char* line : {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.",
-                           "Loaded scene Game/Scenes/Loader", "Processing 1 commands...",
-                           "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/MainMenu"}) {
+  for (const char* line :
+       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.", "Loaded scene Game/Scenes/Loader",
+        "Processing 1 commands...", "Batch process completed. Remaining commands: 0",
+        "Loaded scene Game/Scenes/MainMenu"}) {
     size_t found = run.Log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
     at = found;
   }
+  // The obstacle section's gap was flown over, never fallen into.
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  std::vector<std::string> events;
+  for (std::string line; std::getline(analytics, line);)
+    events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
+  EXPECT_NE(std::find(events.begin(), events.end(), "jetpackUsed"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "respawn"), events.end());
+
   const std::string playerId = PlayerIdIn(run.Log);
   ASSERT_FALSE(playerId.empty());
   cloud::ProfileStore store(dir / "cloud.db");
