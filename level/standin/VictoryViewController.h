@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "backend/products/LockingConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Content.h"
 #include "platform/core/Reflection.h"
+#include "rules/unlocks/LockingConfig.h"
 
 namespace planetbot {
 

@@ -1,7 +1,7 @@
 #include "LevelFixture.h"
 #include "backend/notifications/StoreReviewManager.h"
-#include "backend/products/LockingConfig.h"
 #include "level/standin/VictoryViewController.h"
+#include "rules/unlocks/LockingConfig.h"
 
 namespace leveltest {
 namespace {
