@@ -1,6 +1,6 @@
 // planetbot-cloud: the game's cloud module served over HTTP.
 //
-//   planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME]
+//   planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] [--signups-per-minute N]
 //
 // Binds 127.0.0.1:8080 unless told otherwise and stops cleanly on SIGTERM or SIGINT.
 
@@ -21,7 +21,9 @@
 namespace {
 
 void Usage() {
-  std::fprintf(stderr, "usage: planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME]\n");
+  std::fprintf(stderr,
+               "usage: planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] "
+               "[--signups-per-minute N]\n");
 }
 
 bool ParseListen(const std::string& text, std::string& host, int& port) {
@@ -57,6 +59,13 @@ int main(int argc, char** argv) {
       options.DatabaseFile = value;
     } else if (arg == "--module") {
       options.ModuleName = value;
+    } else if (arg == "--signups-per-minute") {
+      if (value.empty() || value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "planetbot-cloud: --signups-per-minute takes a whole number, not \"%s\".\n",
+                     value.c_str());
+        return 2;
+      }
+      options.SignUpsPerMinute = std::stoi(value);
     } else {
       Usage();
       return 2;

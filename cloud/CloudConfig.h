@@ -61,6 +61,7 @@ struct CloudProduct {
   int Parts = 0;                 ///< tech parts granted, >= 0
   int Coins = 0;                 ///< coins granted, >= 0
   int SkipAds = 0;               ///< skip-ad tokens granted, >= 0
+  int AdClaimsPerDay = 10;       ///< ad-rewarded claims of this product per UTC day, >= 0
 
   static void Describe(pb::Fields<CloudProduct>& f) {
     f.Field("VirtualProductId", &CloudProduct::VirtualProductId)
@@ -70,7 +71,8 @@ struct CloudProduct {
         .Field("Cost", &CloudProduct::Cost)
         .Field("Parts", &CloudProduct::Parts)
         .Field("Coins", &CloudProduct::Coins)
-        .Field("SkipAds", &CloudProduct::SkipAds);
+        .Field("SkipAds", &CloudProduct::SkipAds)
+        .Field("AdClaimsPerDay", &CloudProduct::AdClaimsPerDay);
   }
 };
 
@@ -105,6 +107,13 @@ struct CloudConfig {
   int MaxLevelPowerCores = 60;  ///< power cores one finished level can yield, >= 0
   int MaxLevelKills = 1000;     ///< enemies, missile attacks or cone blasts one level can report, >= 0
 
+  // What one legitimate client can send: the loader waits for the queue before the menu opens,
+  // so a batch ends at most one level, and a level takes time to play.
+  int LevelEndsPerBatch = 1;     ///< VICTORY or DEFEAT commands applied per batch, >= 0
+  int64_t MinLevelSeconds = 20;  ///< server seconds from one applied level end to the next, >= 0
+  int MaxLevelMaterials = 60;    ///< materials all pick-ups before one level end may add up to, >= 0
+  int AdClaimsPerBatch = 1;      ///< ad-rewarded CLAIM commands applied per batch, >= 0
+
   static void Describe(pb::Fields<CloudConfig>& f) {
     f.Field("StartingItemLevel", &CloudConfig::StartingItemLevel)
         .Field("StartingItemRank", &CloudConfig::StartingItemRank)
@@ -127,7 +136,11 @@ struct CloudConfig {
         .Field("MaxLevelParts", &CloudConfig::MaxLevelParts)
         .Field("LevelPartsGrowth", &CloudConfig::LevelPartsGrowth)
         .Field("MaxLevelPowerCores", &CloudConfig::MaxLevelPowerCores)
-        .Field("MaxLevelKills", &CloudConfig::MaxLevelKills);
+        .Field("MaxLevelKills", &CloudConfig::MaxLevelKills)
+        .Field("LevelEndsPerBatch", &CloudConfig::LevelEndsPerBatch)
+        .Field("MinLevelSeconds", &CloudConfig::MinLevelSeconds)
+        .Field("MaxLevelMaterials", &CloudConfig::MaxLevelMaterials)
+        .Field("AdClaimsPerBatch", &CloudConfig::AdClaimsPerBatch);
   }
 };
 

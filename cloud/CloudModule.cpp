@@ -1,6 +1,9 @@
 #include "cloud/CloudModule.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <stdexcept>
 
 #include "cloud/SessionToken.h"
 #include "platform/core/Log.h"
@@ -48,6 +51,32 @@ int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(pb::WallClock::UtcNow().time_since_epoch()).count();
 }
 
+// The command's queue id, read only under a client id. Absent: applied as an old-form command.
+std::optional<int64_t> SeqOf(const nlohmann::json& command) {
+  if (!command.is_object()) return std::nullopt;
+  auto it = command.find("Seq");
+  if (it == command.end() || it->is_null()) return std::nullopt;
+  if (it->is_number_unsigned() && it->get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()))
+    return static_cast<int64_t>(it->get<uint64_t>());
+  if (it->is_number_integer() && it->get<int64_t>() >= 0) return it->get<int64_t>();
+  throw std::invalid_argument("the command id \"Seq\" must be a whole number from 0");
+}
+
+// This player's mark for the client, moved to the front as the one used last; a new client
+// pushes the one used longest ago out.
+ClientMark& MarkOf(PlayerRecord& record, const std::string& clientId) {
+  auto& clients = record.Clients;
+  auto it = std::find_if(clients.begin(), clients.end(),
+                         [&](const ClientMark& mark) { return mark.ClientId == clientId; });
+  if (it == clients.end()) {
+    clients.insert(clients.begin(), ClientMark{clientId, -1});
+    if (clients.size() > PlayerRecord::MaxClients) clients.resize(PlayerRecord::MaxClients);
+  } else {
+    std::rotate(clients.begin(), it, it + 1);
+  }
+  return clients.front();
+}
+
 std::mt19937_64 MakeRng(const std::optional<uint64_t>& seed) {
   if (seed) return std::mt19937_64(*seed);
   std::random_device device;
@@ -67,6 +96,7 @@ CloudModule::CloudModule(Options options, CloudRules rules)
     : _options(std::move(options)),
       _rules(std::move(rules)),
       _processor(_rules),
+      _limits(_rules),
       _rng(MakeRng(_options.Seed)) {
   if (_options.DatabaseFile.empty()) _options.DatabaseFile = DefaultDatabaseFile();
   _store = std::make_unique<ProfileStore>(_options.DatabaseFile);
@@ -78,12 +108,40 @@ std::optional<std::string> CloudModule::PlayerOf(std::string_view sessionToken) 
   return _store->FindPlayer(*hash);
 }
 
-CloudResponse CloudModule::SignInAnonymous(const std::optional<std::string>& sessionToken) {
+bool CloudModule::IsClientId(std::string_view text) {
+  if (text.size() < 32 || text.size() > 64) return false;
+  for (char ch : text)
+    if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
+  return true;
+}
+
+bool CloudModule::TakeSignUp(const std::string& clientAddress, int64_t now) {
+  if (clientAddress.empty()) return true;
+  std::lock_guard lock(_signUpMutex);
+  // One window per minute of server time; the counts of the minute before mean nothing now.
+  const int64_t minute = now / 60;
+  if (minute != _signUpMinute) {
+    _signUps.clear();
+    _signUpMinute = minute;
+  }
+  int& count = _signUps[clientAddress];
+  if (count >= _options.SignUpsPerMinute) return false;
+  ++count;
+  return true;
+}
+
+CloudResponse CloudModule::SignInAnonymous(const std::optional<std::string>& sessionToken,
+                                           const std::string& clientAddress) {
   try {
     if (sessionToken) {
       auto player = PlayerOf(*sessionToken);
       if (!player) return CloudResponse::Error(401, "The session token is not valid.");
       return CloudResponse{200, {{"playerId", *player}, {"sessionToken", *sessionToken}}};
+    }
+    if (!TakeSignUp(clientAddress, NowSeconds())) {
+      pb::Log::Warning("Refused a sign-up from " + Printable(clientAddress, 64) + ": " +
+                       std::to_string(_options.SignUpsPerMinute) + " new players this minute already.");
+      return CloudResponse::Error(429, "Too many new players from this address; try again in a minute.");
     }
     std::string token = SessionToken::Generate();
     PlayerRecord record;
@@ -100,18 +158,20 @@ CloudResponse CloudModule::SignInAnonymous(const std::optional<std::string>& ses
   }
 }
 
-CloudResponse CloudModule::SignInBody(std::string_view body) {
-  if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) return SignInAnonymous(std::nullopt);
+CloudResponse CloudModule::SignInBody(std::string_view body, const std::string& clientAddress) {
+  if (body.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    return SignInAnonymous(std::nullopt, clientAddress);
   nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
   if (json.is_discarded()) return CloudResponse::Error(400, "The body is not valid JSON.");
   if (!json.is_object()) return CloudResponse::Error(400, "The body must be a JSON object.");
   auto it = json.find("sessionToken");
-  if (it == json.end() || it->is_null()) return SignInAnonymous(std::nullopt);
+  if (it == json.end() || it->is_null()) return SignInAnonymous(std::nullopt, clientAddress);
   if (!it->is_string()) return CloudResponse::Error(401, "The session token is not valid.");
   return SignInAnonymous(it->get<std::string>());
 }
 
-CloudResponse CloudModule::ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands) {
+CloudResponse CloudModule::ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands,
+                                        const std::optional<std::string>& clientId) {
   std::optional<std::string> player;
   try {
     player = PlayerOf(sessionToken);
@@ -120,10 +180,13 @@ CloudResponse CloudModule::ProcessBatch(std::string_view sessionToken, const nlo
     return CloudResponse::Error(500, "The batch failed on the server.");
   }
   if (!player) return CloudResponse::Error(401, "The session token is not valid.");
-  return Run(*player, commands);
+  if (clientId && !IsClientId(*clientId))
+    return CloudResponse::Error(400, "The client id must be 32 to 64 lower-case hex digits.");
+  return Run(*player, commands, clientId);
 }
 
-CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json& commands) {
+CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json& commands,
+                               const std::optional<std::string>& clientId) {
   try {
     if (!commands.is_array()) return CloudResponse::Error(400, "The commands must be a list of commands.");
 
@@ -131,10 +194,12 @@ CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json
     // or the client, which resends a failed batch whole, would be stuck for ever.
     std::vector<std::optional<BatchCommandDTO>> decoded;
     std::vector<std::string> decodeErrors;
+    std::vector<std::optional<int64_t>> seqs(commands.size());
     decoded.reserve(commands.size());
     decodeErrors.resize(commands.size());
     for (size_t i = 0; i < commands.size(); ++i) {
       try {
+        if (clientId) seqs[i] = SeqOf(commands[i]);
         decoded.push_back(ProfileJson::DecodeCommand(commands[i]));
       } catch (const std::exception& e) {
         decoded.push_back(std::nullopt);
@@ -147,19 +212,32 @@ CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json
       std::lock_guard lock(_rngMutex);
       _processor.RollOver(r, now, _rng);
       CommandProcessor::BatchState batch;
+      CommandLimits::BatchState bounds;
+      // The mark commits with the profile, so a batch whose answer was lost is recognised
+      // when the client sends it again, however the call ended.
+      ClientMark* mark = clientId ? &MarkOf(r, *clientId) : nullptr;
       // A hostile batch of a million bad commands must not become a million log lines.
       size_t skipped = 0;
       auto skip = [&](const std::string& line) {
         if (++skipped <= MaxSkipLines) pb::Log::Warning(line);
       };
       for (size_t i = 0; i < decoded.size(); ++i) {
+        if (mark && seqs[i]) {
+          // Seen before, applied or refused: a resend must not turn into a second grant, nor a
+          // refused command into an accepted one.
+          if (*seqs[i] <= mark->LastSeq) continue;
+          mark->LastSeq = *seqs[i];
+        }
         if (!decoded[i]) {
           skip("Skipped command " + std::to_string(i) + " of player " + r.PlayerId + ": " +
                Printable(decodeErrors[i], 200));
           continue;
         }
-        std::string refused = _processor.Apply(r, *decoded[i], batch, _rng);
-        if (!refused.empty())
+        std::string refused = _limits.Check(r, *decoded[i], bounds, now);
+        if (refused.empty()) refused = _processor.Apply(r, *decoded[i], batch, _rng);
+        if (refused.empty())
+          _limits.Count(r, *decoded[i], bounds, now);
+        else
           skip("Skipped command " + std::to_string(i) + " (" + TypeName(decoded[i]->Type) + " \"" +
                Printable(decoded[i]->Id) + "\") of player " + r.PlayerId + ": " + refused + ".");
       }
@@ -191,7 +269,13 @@ CloudResponse CloudModule::ProcessBatchBody(std::string_view sessionToken, std::
   auto commands = json.is_object() ? json.find("commands") : json.end();
   if (!json.is_object() || commands == json.end() || !commands->is_array())
     return CloudResponse::Error(400, "The body must be an object with a list of commands.");
-  return Run(*player, *commands);
+  std::optional<std::string> clientId;
+  if (auto it = json.find("clientId"); it != json.end() && !it->is_null()) {
+    if (!it->is_string() || !IsClientId(it->get_ref<const std::string&>()))
+      return CloudResponse::Error(400, "The client id must be 32 to 64 lower-case hex digits.");
+    clientId = it->get<std::string>();
+  }
+  return Run(*player, *commands, clientId);
 }
 
 }  // namespace planetbot::cloud

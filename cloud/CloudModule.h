@@ -9,9 +9,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "cloud/CloudResponse.h"
 #include "cloud/CloudRules.h"
+#include "cloud/CommandLimits.h"
 #include "cloud/CommandProcessor.h"
 #include "cloud/ProfileStore.h"
 
@@ -26,6 +28,7 @@ class CloudModule {
     std::filesystem::path DatabaseFile;    ///< empty: DefaultDatabaseFile()
     std::string ModuleName = "planetbot";  ///< the name the functions are served under
     std::optional<uint64_t> Seed;          ///< fixes the draws of shops and tasks (tests)
+    int SignUpsPerMinute = 10;             ///< new players per client address and minute, >= 0
   };
 
   /// Reads its rules from the content folder.
@@ -33,17 +36,29 @@ class CloudModule {
   CloudModule(Options options, CloudRules rules);
 
   /// With no token, creates a player; with a token, signs its player in again.
-  /// 200 {"playerId", "sessionToken"}; 401 for an unknown or malformed token.
-  CloudResponse SignInAnonymous(const std::optional<std::string>& sessionToken);
+  /// 200 {"playerId", "sessionToken"}; 401 for an unknown or malformed token; 429 when
+  /// `clientAddress` (empty: the game itself, in process, unbounded) has signed up
+  /// `SignUpsPerMinute` players this minute.
+  CloudResponse SignInAnonymous(const std::optional<std::string>& sessionToken,
+                                const std::string& clientAddress = {});
   /// The sign-in body: {} or {"sessionToken": "..."}; 400 when it is not such an object.
-  CloudResponse SignInBody(std::string_view body);
+  CloudResponse SignInBody(std::string_view body, const std::string& clientAddress = {});
 
   /// Applies `commands` (a JSON list of commands) in order for the token's player and answers
   /// the whole profile. A command that is malformed or not allowed is skipped and logged; the
   /// others still apply. 401 for a bad token, 400 when `commands` is not a list.
-  CloudResponse ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands);
-  /// The function's body: {"commands": [...]}; 400 when it is not such an object.
+  ///
+  /// With a `clientId` (32 to 64 lower-case hex digits; 400 otherwise), a command that carries
+  /// a "Seq" is applied only when that id is above the highest one this player's client has
+  /// sent before; the others were seen already and are skipped silently.
+  CloudResponse ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands,
+                             const std::optional<std::string>& clientId = std::nullopt);
+  /// The function's body: {"clientId": "...", "commands": [...]}, the client id optional;
+  /// 400 when it is not such an object.
   CloudResponse ProcessBatchBody(std::string_view sessionToken, std::string_view body);
+
+  /// A client id as a batch may carry it.
+  static bool IsClientId(std::string_view text);
 
   const std::string& ModuleName() const { return _options.ModuleName; }
   const CloudRules& Rules() const { return _rules; }
@@ -54,11 +69,17 @@ class CloudModule {
 
  private:
   std::optional<std::string> PlayerOf(std::string_view sessionToken);
-  CloudResponse Run(const std::string& playerId, const nlohmann::json& commands);
+  CloudResponse Run(const std::string& playerId, const nlohmann::json& commands,
+                    const std::optional<std::string>& clientId);
+  bool TakeSignUp(const std::string& clientAddress, int64_t now);
 
   Options _options;
   CloudRules _rules;
   CommandProcessor _processor;
+  CommandLimits _limits;
+  std::unordered_map<std::string, int> _signUps;  ///< by client address, in `_signUpMinute`
+  int64_t _signUpMinute = -1;
+  std::mutex _signUpMutex;
   std::unique_ptr<ProfileStore> _store;
   std::mt19937_64 _rng;
   std::mutex _rngMutex;

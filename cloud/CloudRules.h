@@ -5,12 +5,13 @@
 
 #include "cloud/CloudConfig.h"
 #include "rules/commands/CommandRules.h"
+#include "rules/unlocks/LockingConfig.h"
 
 namespace planetbot::cloud {
 
 /// Everything the server prices commands with, in plain values: its own configuration plus
-/// what it needs of the campaign and the reward track. Built once from the same content the
-/// client reads, so no table exists twice; tests build their own.
+/// what it needs of the campaign, the reward track and the unlock levels. Built once from the same content
+/// the client reads, so no table exists twice; tests build their own.
 struct CloudRules {
   struct Stage {
     bool Hard = false;
@@ -27,6 +28,7 @@ struct CloudRules {
   };
 
   CloudConfig Config;
+  LockingConfig Locking;      ///< the client's own unlock levels ("Config/LockingConfig")
   std::vector<Stage> Stages;  ///< by player level; the last index is the highest player level
   std::vector<Tier> Tiers;    ///< reward-track tiers by index
   int FreeBonusCoins = 0;     ///< coins of the end bonus without the premium row

@@ -56,7 +56,8 @@ void HttpServer::Route() {
   s.set_tcp_nodelay(true);
 
   s.Post("/v1/auth/anonymous", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, _module.SignInBody(req.body));
+    // New players are bounded per client address (429 beyond the module's setting).
+    Send(res, _module.SignInBody(req.body, req.remote_addr));
   });
 
   s.Post(R"(/v1/modules/([^/]+)/functions/([^/]+))",

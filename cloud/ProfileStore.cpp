@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "rules/profile/ProfileJson.h"
 
@@ -25,7 +27,54 @@ CREATE TABLE players (
   updated              INTEGER NOT NULL
 );
 )sql",
+    R"sql(
+ALTER TABLE players ADD COLUMN clients TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE players ADD COLUMN usage TEXT NOT NULL DEFAULT '{}';
+)sql",
 };
+
+// The bookkeeping columns are JSON the store alone writes: [[clientId, lastSeq], ...] and
+// {"LastLevelEnd", "LevelMaterials", "AdDay", "AdClaims": {product: count}}.
+std::string EncodeClients(const std::vector<ClientMark>& clients) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const ClientMark& mark : clients) out.push_back(nlohmann::json::array({mark.ClientId, mark.LastSeq}));
+  return out.dump();
+}
+
+std::vector<ClientMark> DecodeClients(const char* text) {
+  nlohmann::json in = nlohmann::json::parse(text ? text : "", nullptr, false);
+  if (!in.is_array()) throw std::runtime_error("the client marks are not a list");
+  std::vector<ClientMark> clients;
+  for (const auto& entry : in) {
+    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_number_integer())
+      throw std::runtime_error("a client mark is malformed");
+    clients.push_back(ClientMark{entry[0].get<std::string>(), entry[1].get<int64_t>()});
+  }
+  return clients;
+}
+
+std::string EncodeUsage(const CommandUsage& usage) {
+  return nlohmann::json{{"LastLevelEnd", usage.LastLevelEnd},
+                        {"LevelMaterials", usage.LevelMaterials},
+                        {"AdDay", usage.AdDay},
+                        {"AdClaims", usage.AdClaims}}
+      .dump();
+}
+
+CommandUsage DecodeUsage(const char* text) {
+  nlohmann::json in = nlohmann::json::parse(text ? text : "", nullptr, false);
+  if (!in.is_object()) throw std::runtime_error("the bounds used are not an object");
+  CommandUsage usage;
+  try {
+    usage.LastLevelEnd = in.value("LastLevelEnd", int64_t(0));
+    usage.LevelMaterials = in.value("LevelMaterials", int64_t(0));
+    usage.AdDay = in.value("AdDay", int64_t(0));
+    usage.AdClaims = in.value("AdClaims", std::map<std::string, int>{});
+  } catch (const nlohmann::json::exception&) {
+    throw std::runtime_error("the bounds used are malformed");
+  }
+  return usage;
+}
 
 // Resets a cached statement on every way out, so a throw never leaves it mid-step.
 struct StatementReset {
@@ -54,14 +103,15 @@ ProfileStore::ProfileStore(const std::filesystem::path& file) : _file(file) {
     Migrate();
     _insert = Prepare(
         "INSERT INTO players (id, token_hash, profile, shop_period_start, tasks_period_start, "
-        "starter_pack_expires, created, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+        "starter_pack_expires, created, updated, clients, usage) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?8, "
+        "?9)");
     _findByToken = Prepare("SELECT id FROM players WHERE token_hash = ?1");
     _load = Prepare(
-        "SELECT id, profile, shop_period_start, tasks_period_start, starter_pack_expires, created "
-        "FROM players WHERE id = ?1");
+        "SELECT id, profile, shop_period_start, tasks_period_start, starter_pack_expires, created, clients, "
+        "usage FROM players WHERE id = ?1");
     _store = Prepare(
         "UPDATE players SET profile = ?2, shop_period_start = ?3, tasks_period_start = ?4, "
-        "starter_pack_expires = ?5, updated = strftime('%s','now') WHERE id = ?1");
+        "starter_pack_expires = ?5, clients = ?6, usage = ?7, updated = strftime('%s','now') WHERE id = ?1");
   } catch (...) {
     for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store}) sqlite3_finalize(s);
     sqlite3_close(_db);
@@ -136,6 +186,10 @@ void ProfileStore::Insert(const PlayerRecord& record, const SessionToken::Hash& 
   sqlite3_bind_int64(_insert, 5, record.TasksPeriodStart);
   sqlite3_bind_int64(_insert, 6, record.StarterPackExpires);
   sqlite3_bind_int64(_insert, 7, record.Created);
+  std::string clients = EncodeClients(record.Clients);
+  std::string usage = EncodeUsage(record.Usage);
+  sqlite3_bind_text(_insert, 8, clients.c_str(), static_cast<int>(clients.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(_insert, 9, usage.c_str(), static_cast<int>(usage.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(_insert) != SQLITE_DONE) Fail("adding a player");
 }
 
@@ -165,6 +219,13 @@ std::optional<PlayerRecord> ProfileStore::Read(sqlite3_stmt* statement) {
   record.TasksPeriodStart = sqlite3_column_int64(statement, 3);
   record.StarterPackExpires = sqlite3_column_int64(statement, 4);
   record.Created = sqlite3_column_int64(statement, 5);
+  try {
+    record.Clients = DecodeClients(reinterpret_cast<const char*>(sqlite3_column_text(statement, 6)));
+    record.Usage = DecodeUsage(reinterpret_cast<const char*>(sqlite3_column_text(statement, 7)));
+  } catch (const std::exception& e) {
+    throw StoreError("The stored bookkeeping of player " + record.PlayerId + " is damaged: " + e.what() +
+                     ".");
+  }
   return record;
 }
 
@@ -183,6 +244,10 @@ void ProfileStore::Write(const PlayerRecord& record) {
   sqlite3_bind_int64(_store, 3, record.DailyShopPeriodStart);
   sqlite3_bind_int64(_store, 4, record.TasksPeriodStart);
   sqlite3_bind_int64(_store, 5, record.StarterPackExpires);
+  std::string clients = EncodeClients(record.Clients);
+  std::string usage = EncodeUsage(record.Usage);
+  sqlite3_bind_text(_store, 6, clients.c_str(), static_cast<int>(clients.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(_store, 7, usage.c_str(), static_cast<int>(usage.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(_store) != SQLITE_DONE) Fail("storing a player");
 }
 

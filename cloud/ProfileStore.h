@@ -17,14 +17,16 @@ namespace planetbot::cloud {
 
 /// The durable home of every player's profile: one SQLite database in WAL mode with
 /// synchronous=FULL, so a committed batch survives a crash and an interrupted one leaves no
-/// trace. The schema carries a version number and is created and migrated on open.
+/// trace. The schema carries a version number and is created and migrated on open. The
+/// module's bookkeeping (the client marks and the bounds used) lives in the player's row, so it
+/// commits in the same transaction as the profile it describes.
 ///
 /// All calls are safe from several threads; they are serialized on one connection. Several
 /// processes on one file are serialized by SQLite (write transactions begin IMMEDIATE and
 /// wait for a busy database).
 class ProfileStore {
  public:
-  static constexpr int SchemaVersion = 1;
+  static constexpr int SchemaVersion = 2;
 
   /// Opens (creating when missing) and migrates the database; a StoreError when it cannot,
   /// or when it was written by a newer schema.

@@ -1,5 +1,6 @@
 #include "backend/commands/PlayerCommandStack.h"
 
+#include <random>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -7,6 +8,17 @@
 namespace planetbot {
 
 pb::Event<int> PlayerCommandStack::OnCommandRemoved;
+
+PlayerCommandStack::PlayerCommandStack() {
+  // The system's entropy source: two processes of one player must not draw the same id.
+  std::random_device device;
+  static const char* digits = "0123456789abcdef";
+  _clientId.reserve(32);
+  for (int word = 0; word < 4; ++word) {
+    uint32_t bits = device();
+    for (int i = 0; i < 8; ++i, bits >>= 4) _clientId += digits[bits & 15];
+  }
+}
 
 PlayerCommandStack& PlayerCommandStack::Instance() {
   static PlayerCommandStack instance;
@@ -24,6 +36,10 @@ std::vector<BatchCommandDTO> PlayerCommandStack::Peek() const {
   commands.reserve(_batch.size());
   for (const Command& c : _batch) commands.push_back(c.CommandDTO);
   return commands;
+}
+
+std::vector<Command> PlayerCommandStack::PeekWithIds() const {
+  return std::vector<Command>(_batch.begin(), _batch.end());
 }
 
 void PlayerCommandStack::Remove(int count) {

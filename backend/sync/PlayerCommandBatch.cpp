@@ -80,11 +80,13 @@ pb::StepList PlayerCommandBatch::BatchLoop() {
       co_await pb::NextFrame();
       continue;
     }
-    std::vector<BatchCommandDTO> snapshot = stack.Peek();
+    // A batch sent again after a failure carries the same ids, so the cloud applies each
+    // command once even when it had applied the earlier call and only its answer was lost.
+    std::vector<Command> snapshot = stack.PeekWithIds();
     const int sent = static_cast<int>(snapshot.size());
     pb::Log::Info("Processing " + std::to_string(sent) + " commands...");
     std::shared_ptr<PlayerDataDTO> profile;
-    pb::StepList batch = ProcessSteps(std::move(snapshot), profile);
+    pb::StepList batch = ProcessSteps(BatchArguments(stack.ClientId(), snapshot), profile);
     co_await batch;
     if (profile) {
       Install(profile, sent);
@@ -115,7 +117,22 @@ void PlayerCommandBatch::Install(const std::shared_ptr<PlayerDataDTO>& profile, 
 
 // ---- one batch ----
 
-pb::StepList PlayerCommandBatch::ProcessSteps(std::vector<BatchCommandDTO> commands,
+nlohmann::json PlayerCommandBatch::BatchArguments(const std::string& clientId,
+                                                  const std::vector<Command>& commands) {
+  nlohmann::json list = nlohmann::json::array();
+  list.get_ref<nlohmann::json::array_t&>().reserve(commands.size());
+  for (const Command& command : commands) {
+    nlohmann::json encoded = ProfileJson::EncodeCommand(command.CommandDTO);
+    encoded["Seq"] = command.Id;
+    list.push_back(std::move(encoded));
+  }
+  nlohmann::json arguments = nlohmann::json::object();
+  arguments["clientId"] = clientId;
+  arguments["commands"] = std::move(list);
+  return arguments;
+}
+
+pb::StepList PlayerCommandBatch::ProcessSteps(nlohmann::json arguments,
                                               std::shared_ptr<PlayerDataDTO>& profile) {
   profile.reset();
   std::string error;
@@ -128,8 +145,6 @@ pb::StepList PlayerCommandBatch::ProcessSteps(std::vector<BatchCommandDTO> comma
       co_await signIn;
     }
     if (ok) {
-      nlohmann::json arguments = nlohmann::json::object();
-      arguments["commands"] = ProfileJson::EncodeCommands(commands);
       pb::Task<nlohmann::json> call =
           pb::CloudFunctions::Get().CallModuleFunction(CloudModuleName, _processBatchFunction, arguments);
       nlohmann::json answer = co_await call;
@@ -316,7 +331,9 @@ pb::Task<T> PlayerCommandBatch::RunAsTask(std::function<pb::StepList(T&)> steps)
 pb::Task<std::shared_ptr<PlayerDataDTO>> PlayerCommandBatch::Process(std::vector<BatchCommandDTO> commands) {
   return RunAsTask<std::shared_ptr<PlayerDataDTO>>(
       [this, commands = std::move(commands)](std::shared_ptr<PlayerDataDTO>& profile) {
-        return ProcessSteps(commands, profile);
+        nlohmann::json arguments = nlohmann::json::object();
+        arguments["commands"] = ProfileJson::EncodeCommands(commands);
+        return ProcessSteps(std::move(arguments), profile);
       });
 }
 

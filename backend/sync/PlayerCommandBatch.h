@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "backend/commands/Command.h"
 #include "backend/sync/GamesServiceAuthResult.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
@@ -46,8 +48,8 @@ class PlayerCommandBatch : public pb::Component {
   /// Makes the next frame send a batch (empty when nothing is queued) for a fresh profile.
   void ExpireRefreshTimer();
 
-  /// Starts the services, signs in and sends `commands`; completes with the returned profile,
-  /// or with null on any failure (never with an error).
+  /// Starts the services, signs in and sends `commands`, without client or command ids;
+  /// completes with the returned profile, or with null on any failure (never with an error).
   pb::Task<std::shared_ptr<PlayerDataDTO>> Process(std::vector<BatchCommandDTO> commands);
   pb::Task<bool> InitCloudServices();
   pb::Task<bool> SignIn();
@@ -77,13 +79,15 @@ class PlayerCommandBatch : public pb::Component {
   static constexpr const char* _processBatchFunction = "ProcessBatch";
 
   pb::StepList BatchLoop();
-  pb::StepList ProcessSteps(std::vector<BatchCommandDTO> commands, std::shared_ptr<PlayerDataDTO>& profile);
+  pb::StepList ProcessSteps(nlohmann::json arguments, std::shared_ptr<PlayerDataDTO>& profile);
   pb::StepList InitCloudServicesSteps(bool& ok);
   pb::StepList SignInSteps(bool& ok);
   pb::StepList SignInAnonymouslySteps(bool& ok);
   pb::StepList AuthenticateWithGamesServiceSteps(GamesServiceAuthResult& result);
   pb::StepList SignInWithGamesServiceSteps(std::string authCode, bool& ok);
   void Install(const std::shared_ptr<PlayerDataDTO>& profile, int sent);
+  /// The call's arguments for the queue's commands: its client id and each command's id.
+  static nlohmann::json BatchArguments(const std::string& clientId, const std::vector<Command>& commands);
 
   template <class T>
   pb::Task<T> RunAsTask(std::function<pb::StepList(T&)> steps);

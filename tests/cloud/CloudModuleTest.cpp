@@ -21,10 +21,10 @@ class CloudModuleTest : public ::testing::Test {
  protected:
   CloudModuleTest() { Open(); }
 
-  void Open() {
+  void Open(CloudRules rules = test::TestRules()) {
     _module.reset();
     _module = std::make_unique<CloudModule>(CloudModule::Options{_dir / "cloud.db", "planetbot", 42},
-                                            test::TestRules());
+                                            std::move(rules));
   }
 
   std::string SignUp() {
@@ -185,6 +185,7 @@ TEST_F(CloudModuleTest, AFailedBatchStoresNothing) {
 }
 
 TEST_F(CloudModuleTest, ConcurrentBatchesOfOnePlayerLoseNoUpdate) {
+  Open(test::RulesWithoutPickupBound());
   std::string token = SignUp();
   constexpr int Threads = 8, Batches = 25;
   std::vector<std::thread> threads;
@@ -201,12 +202,13 @@ TEST_F(CloudModuleTest, ConcurrentBatchesOfOnePlayerLoseNoUpdate) {
 }
 
 TEST_F(CloudModuleTest, TwoProcessesOnOneDatabaseLoseNoUpdate) {
+  Open(test::RulesWithoutPickupBound());
   std::string token = SignUp();
   constexpr int Batches = 40;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    CloudModule module({_dir / "cloud.db", "planetbot", 2}, test::TestRules());
+    CloudModule module({_dir / "cloud.db", "planetbot", 2}, test::RulesWithoutPickupBound());
     for (int b = 0; b < Batches; ++b)
       if (module.ProcessBatch(token, json::array({Command(T::COLLECT_MATERIAL, "KNEE_PADS", 1)})).Status !=
           200)

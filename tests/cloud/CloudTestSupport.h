@@ -38,6 +38,17 @@ inline CloudRules TestRules() {
   c.LevelPartsGrowth = 100;
   c.MaxLevelPowerCores = 60;
   c.MaxLevelKills = 500;
+  c.LevelEndsPerBatch = 1;
+  c.MinLevelSeconds = 30;
+  c.MaxLevelMaterials = 60;
+  c.AdClaimsPerBatch = 1;
+  c.Products[0].AdClaimsPerDay = 3;
+  c.Products[2].AdClaimsPerDay = 3;
+  // Every feature open from the first level unless a test locks it.
+  rules.Locking.ShopUnlockLevel = 0;
+  rules.Locking.DailyShopHiddenUntilLevel = 0;
+  rules.Locking.BattlePassUnlockLevel = 0;
+  rules.Locking.ChestDropUnlockLevel = 0;
   // Ten stages; stage 3 is hard, stage 5 a boss fight.
   rules.Stages.resize(10);
   rules.Stages[3].Hard = true;
@@ -50,6 +61,14 @@ inline CloudRules TestRules() {
   };
   rules.FreeBonusCoins = 50;
   rules.PremiumBonusCoins = 300;
+  return rules;
+}
+
+/// The test rules without the bound on materials per level, for tests that count pick-ups
+/// to see that no update is lost.
+inline CloudRules RulesWithoutPickupBound() {
+  CloudRules rules = TestRules();
+  rules.Config.MaxLevelMaterials = 1 << 30;
   return rules;
 }
 

@@ -21,9 +21,9 @@ class HttpServerTest : public ::testing::Test {
   HttpServerTest() { Start(); }
   ~HttpServerTest() override { Shutdown(); }
 
-  void Start() {
+  void Start(CloudRules rules = test::TestRules()) {
     _module = std::make_unique<CloudModule>(CloudModule::Options{_dir / "cloud.db", "planetbot", 9},
-                                            test::TestRules());
+                                            std::move(rules));
     _server = std::make_unique<HttpServer>(*_module);
     ASSERT_TRUE(_server->Bind("127.0.0.1", 0));
     _server->Start();
@@ -186,6 +186,8 @@ TEST_F(HttpServerTest, BadInputChangesNothing) {
 }
 
 TEST_F(HttpServerTest, ConcurrentConnectionsOfOnePlayerLoseNoUpdate) {
+  Shutdown();
+  Start(test::RulesWithoutPickupBound());
   std::string token = SignUp();
   constexpr int Threads = 8, Batches = 15;
   std::vector<std::thread> threads;
