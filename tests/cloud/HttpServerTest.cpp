@@ -185,6 +185,21 @@ TEST_F(HttpServerTest, BadInputChangesNothing) {
   }
 }
 
+TEST_F(HttpServerTest, SignUpsBeyondTheBoundOfAnAddressGet429UntilTheNextMinute) {
+  const int bound = CloudModule::Options{}.SignUpsPerMinute;
+  std::string token;
+  for (int i = 0; i < bound; ++i) token = SignUp();
+  auto refused = Client().Post("/v1/auth/anonymous", "{}", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 429);
+  EXPECT_TRUE(json::parse(refused->body).contains("error"));
+  auto again = Client().Post("/v1/auth/anonymous", json{{"sessionToken", token}}.dump(), "application/json");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200) << "signing in again is no sign-up";
+  _clock.Clock->Advance(pb::Seconds(60));
+  SignUp();
+}
+
 TEST_F(HttpServerTest, ConcurrentConnectionsOfOnePlayerLoseNoUpdate) {
   Shutdown();
   Start(test::RulesWithoutPickupBound());

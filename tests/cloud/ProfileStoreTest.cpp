@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "CloudTestSupport.h"
+#include "cloud/CloudModule.h"
 #include "cloud/ProfileStore.h"
 
 namespace planetbot::cloud {
@@ -95,6 +98,63 @@ TEST(ProfileStoreTest, ADatabaseFromANewerSchemaIsRefused) {
   { ProfileStore store(dir / "cloud.db"); }
   Exec(dir / "cloud.db", "PRAGMA user_version=99");
   EXPECT_THROW(ProfileStore(dir / "cloud.db"), StoreError);
+}
+
+TEST(ProfileStoreTest, TheBookkeepingIsStoredWithTheProfile) {
+  test::TempDir dir;
+  ProfileStore store(dir / "cloud.db");
+  store.Insert(Player("p1"), *SessionToken::HashOf(SessionToken::Generate()));
+  EXPECT_TRUE(store.Load("p1")->Clients.empty());
+  store.Update("p1", [](PlayerRecord& r) {
+    r.Clients = {{std::string(32, 'b'), 12}, {std::string(32, 'c'), 0}};
+    r.Usage.LastLevelEnd = 1000;
+    r.Usage.LevelMaterials = 7;
+    r.Usage.AdDay = 20000;
+    r.Usage.AdClaims = {{"coins_ad", 2}};
+  });
+  auto record = store.Load("p1");
+  ASSERT_EQ(record->Clients.size(), 2u);
+  EXPECT_EQ(record->Clients[0].ClientId, std::string(32, 'b'));
+  EXPECT_EQ(record->Clients[0].LastSeq, 12);
+  EXPECT_EQ(record->Usage.LastLevelEnd, 1000);
+  EXPECT_EQ(record->Usage.LevelMaterials, 7);
+  EXPECT_EQ(record->Usage.AdDay, 20000);
+  EXPECT_EQ(record->Usage.AdClaims.at("coins_ad"), 2);
+  Exec(dir / "cloud.db", "UPDATE players SET clients = '[[\"b\"]]'");
+  EXPECT_THROW(store.Load("p1"), StoreError);
+}
+
+// The fixture is a database the game of the previous schema wrote: a new player who won the
+// tutorial level, and that player's session token.
+TEST(ProfileStoreTest, ADatabaseOfThePreviousSchemaIsMigratedAndKeepsItsPlayers) {
+  test::TempDir dir;
+  const std::filesystem::path fixtures = std::filesystem::path(PLANETBOT_SOURCE_DIR) / "tests/cloud/fixtures";
+  std::filesystem::copy_file(fixtures / "cloud_v1.db", dir / "cloud.db");
+  std::string token;
+  std::getline(std::ifstream(fixtures / "cloud_v1.session_token"), token);
+  ASSERT_EQ(Query(dir / "cloud.db", "PRAGMA user_version"), 1);
+  test::ClockScope clock;
+  {
+    CloudModule module({dir / "cloud.db", "planetbot", 1}, test::TestRules());
+    EXPECT_EQ(module.Store().Version(), ProfileStore::SchemaVersion);
+    CloudResponse signIn = module.SignInAnonymous(token);
+    ASSERT_EQ(signIn.Status, 200);
+    auto record = module.Store().Load(signIn.Body["playerId"]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Profile->Level, 1);
+    EXPECT_EQ(record->Profile->Inventory.size(), 8u);
+    EXPECT_TRUE(record->Clients.empty());
+    EXPECT_EQ(record->Usage.LastLevelEnd, 0);
+
+    // The migrated player takes batches with client ids at once.
+    nlohmann::json body{{"clientId", std::string(32, 'd')},
+                        {"commands", {test::Command(BatchCommandType::COLLECT_MATERIAL, "ARMOR", 5)}}};
+    body["commands"][0]["Seq"] = 0;
+    EXPECT_EQ(module.ProcessBatchBody(token, body.dump()).Body["Materials"]["ArmorMaterials"], 5);
+    EXPECT_EQ(module.ProcessBatchBody(token, body.dump()).Body["Materials"]["ArmorMaterials"], 5);
+  }
+  EXPECT_EQ(Query(dir / "cloud.db", "PRAGMA user_version"), ProfileStore::SchemaVersion);
+  EXPECT_EQ(Query(dir / "cloud.db", "SELECT count(*) FROM players"), 1);
 }
 
 TEST(ProfileStoreTest, AnUnopenableFileIsAStoreError) {
