@@ -43,6 +43,27 @@ TEST_F(PlayerCommandStackTest, PeekCopiesThePendingCommandsOldestFirst) {
   EXPECT_EQ(stack.Count(), 3);
 }
 
+TEST_F(PlayerCommandStackTest, PeekWithIdsPairsEachCommandWithTheIdItGot) {
+  const int first = stack.Add(Numbered(1));
+  const int second = stack.Add(Numbered(2));
+  std::vector<Command> snapshot = stack.PeekWithIds();
+  ASSERT_EQ(snapshot.size(), 2u);
+  EXPECT_EQ(snapshot[0].Id, first);
+  EXPECT_EQ(snapshot[0].CommandDTO.Param1, 1);
+  EXPECT_EQ(snapshot[1].Id, second);
+}
+
+TEST_F(PlayerCommandStackTest, EachQueueDrawsItsOwnClientIdOnce) {
+  const std::string id = stack.ClientId();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  stack.Add(Numbered(1));
+  stack.Remove(1);
+  EXPECT_EQ(stack.ClientId(), id);
+  PlayerCommandStack other;
+  EXPECT_NE(other.ClientId(), id);
+}
+
 TEST_F(PlayerCommandStackTest, RemoveDropsTheOldestThenAnnouncesTheirIdsInOrder) {
   const int first = stack.Add(Numbered(1));
   stack.Add(Numbered(2));

@@ -17,7 +17,7 @@ TEST_F(SyncTest, FirstStartSendsAnEmptyBatchAndInstallsTheAnswer) {
   ASSERT_EQ(cloud->Calls().size(), 1u);
   EXPECT_EQ(cloud->Calls()[0].Module, "planetbot");
   EXPECT_EQ(cloud->Calls()[0].Function, "ProcessBatch");
-  EXPECT_EQ(cloud->Calls()[0].Arguments, (Json{{"commands", Json::array()}}));
+  EXPECT_EQ(cloud->Calls()[0].Arguments, (Json{{"clientId", stack.ClientId()}, {"commands", Json::array()}}));
   EXPECT_EQ(services->Environments(), std::vector<std::string>{"production"});
   EXPECT_FALSE(batch->Initialized());
 
@@ -95,6 +95,49 @@ TEST_F(SyncTest, AFailedBatchKeepsEveryCommandAndTheRetryCarriesThemAllInOrder) 
   EXPECT_EQ(CachedCoins(), 500);
 }
 
+// The cloud recognises a batch sent again by its client id and the queue's command ids: a batch
+// formed again after a failure must carry the same ones, plus those of the commands added since.
+TEST_F(SyncTest, ABatchFormedAgainAfterAFailureCarriesTheSameClientIdAndCommandIds) {
+  Synced(false, 100);
+  auto ids = [&](size_t call) {
+    std::vector<int64_t> seqs;
+    for (const Json& c : cloud->Calls().at(call).Arguments.at("commands")) seqs.push_back(c.at("Seq"));
+    return seqs;
+  };
+  const Json& firstCall = cloud->Calls().at(0).Arguments;
+  const std::string client = firstCall.at("clientId");
+  EXPECT_EQ(client, stack.ClientId());
+  EXPECT_EQ(client.size(), 32u);
+  EXPECT_EQ(client.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+  const int a = Queue(1);
+  const int b = Queue(2);
+  Frame();
+  ASSERT_EQ(cloud->Calls().size(), 2u);
+  cloud->Fail("The answer was lost.");
+  Frame();
+  ASSERT_TRUE(batch->Failed());
+  const int c = Queue(3);
+  batch->Retry();
+  Frame();
+  ASSERT_EQ(cloud->Calls().size(), 3u);
+  EXPECT_EQ(cloud->Calls()[1].Arguments.at("clientId"), client);
+  EXPECT_EQ(cloud->Calls()[2].Arguments.at("clientId"), client);
+  EXPECT_EQ(ids(1), (std::vector<int64_t>{a, b}));
+  EXPECT_EQ(ids(2), (std::vector<int64_t>{a, b, c}));
+  EXPECT_EQ(Sent(2), (std::vector<int>{1, 2, 3})) << "the commands themselves as before";
+  cloud->Respond(Profile(100));
+  Frame();
+
+  // Ids keep rising in later batches of the same process.
+  const int d = Queue(4);
+  Frame();
+  ASSERT_EQ(cloud->Calls().size(), 4u);
+  EXPECT_EQ(ids(3), (std::vector<int64_t>{d}));
+  EXPECT_GT(d, c);
+  EXPECT_EQ(cloud->Calls()[3].Arguments.at("clientId"), client);
+}
+
 TEST_F(SyncTest, RetryOutsideAFailureDoesNothing) {
   Synced();
   batch->Retry();
@@ -150,7 +193,7 @@ TEST_F(SyncTest, ExpireRefreshTimerWhileSyncedFetchesAFreshProfileOnTheNextFrame
   batch->ExpireRefreshTimer();
   Frame();
   ASSERT_EQ(cloud->Calls().size(), 2u);
-  EXPECT_EQ(cloud->Calls()[1].Arguments, (Json{{"commands", Json::array()}}));
+  EXPECT_EQ(cloud->Calls()[1].Arguments, (Json{{"clientId", stack.ClientId()}, {"commands", Json::array()}}));
   cloud->Respond(Profile(150));
   Frame();
   EXPECT_EQ(updates, 1);
