@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
 
+#include "AnswerDroppingProxy.h"
 #include "CloudTestSupport.h"
 #include "backend/commands/PlayerCommandReceiver.h"
 #include "backend/commands/PlayerCommandStack.h"
@@ -77,6 +81,9 @@ class PlayerCommandBatchCloudTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
+    pb::CloudFunctions::Set(nullptr);
+    pb::PlayerAuthentication::Set(nullptr);
+    proxy.reset();
     server.reset();
     pb::CloudServices::Set(nullptr);
     pb::PlayerAuthentication::Set(nullptr);
@@ -93,16 +100,33 @@ class PlayerCommandBatchCloudTest : public ::testing::Test {
         dir / "session_token");
     pb::PlayerAuthentication::Set(authentication);
     pb::CloudFunctions::Set(std::make_shared<pb::InProcessCloudFunctionService>(
-        [&m](const std::string& token, const std::string& name, const std::string& function,
-             const json& arguments) { return CallThrough(m, token, name, function, arguments); },
+        [this, &m](const std::string& token, const std::string& name, const std::string& function,
+                   const json& arguments) {
+          json answer = CallThrough(m, token, name, function, arguments);
+          // The call ran and committed; its answer is lost on the way back.
+          if (dropNextAnswer.exchange(false))
+            throw pb::TaskError("The connection closed before the answer.",
+                                static_cast<int>(pb::CloudFunctionErrorKind::Request));
+          return answer;
+        },
         authentication));
   }
 
-  void UseHttp() {
+  void StartServer() {
     server = std::make_unique<HttpServer>(*module);
     ASSERT_TRUE(server->Bind("127.0.0.1", 0));
     server->Start();
-    auto client = std::make_shared<pb::HttpClient>("127.0.0.1", server->Port());
+  }
+
+  /// Over HTTP; with `proxied`, through a proxy that can drop an answer.
+  void UseHttp(bool proxied = false) {
+    StartServer();
+    int port = server->Port();
+    if (proxied) {
+      proxy = std::make_unique<test::AnswerDroppingProxy>(port);
+      port = proxy->Port();
+    }
+    auto client = std::make_shared<pb::HttpClient>("127.0.0.1", port);
     auto authentication = std::make_shared<pb::CloudPlayerAuthentication>(
         std::make_shared<pb::HttpAuthenticationBackend>(client), dir / "session_token");
     pb::PlayerAuthentication::Set(authentication);
@@ -158,10 +182,70 @@ class PlayerCommandBatchCloudTest : public ::testing::Test {
     EXPECT_EQ(log.All().find(token), std::string::npos) << "the session token must never be logged";
   }
 
+  /// The first batch's answer is lost after the module applied it (`loseAnswer`); the automatic
+  /// retry sends it again with a command added in between. Every currency, level and task
+  /// counter moves once, and the client ends with the module's profile.
+  void LoseAnAnswerAndRetry(const std::function<void()>& loseAnswer,
+                            const std::function<void()>& between = {}) {
+    pb::LogCapture log;
+    PlayerCommandBatch* batch = engine->CreateGameObject("Batch")->AddComponent<PlayerCommandBatch>();
+    engine->CreateGameObject("Retry")->AddComponent<PlayerCommandBatchAutoRetry>();
+    PlayerCommandReceiver* receiver =
+        engine->CreateGameObject("Receiver")->AddComponent<PlayerCommandReceiver>();
+    ASSERT_TRUE(FramesUntil([&] { return batch->Initialized() || batch->Failed(); })) << log.All();
+    ASSERT_TRUE(batch->Initialized()) << log.All();
+    const std::string playerId = pb::PlayerAuthentication::Get().PlayerId();
+
+    loseAnswer();
+    InventoryItem blaster;
+    blaster.Type = InventoryItem::BlasterType;
+    receiver->ClaimAdParts();
+    receiver->Upgrade(blaster, false);
+    receiver->Victory(0, 500, 100, 0, false, TaskProgressDTO{5, 2, 1, true, false, false});
+    ASSERT_TRUE(FramesUntil([&] { return batch->Failed(); })) << log.All();
+    auto applied = module->Store().Load(playerId);
+    ASSERT_TRUE(applied);
+    ASSERT_EQ(applied->Profile->Level, 1) << "the lost call had run";
+    EXPECT_EQ(PlayerCommandStack::Instance().Count(), 3);
+
+    if (between) between();
+    receiver->CollectMaterial("ARMOR", 4);
+    ASSERT_TRUE(FramesUntil([&] { return PlayerCommandStack::Instance().Empty() && !batch->Failed(); }))
+        << log.All();
+    EXPECT_TRUE(log.Contains("Retrying in 5 seconds..."));
+
+    auto stored = module->Store().Load(playerId);
+    ASSERT_TRUE(stored);
+    const PlayerDataDTO& p = *stored->Profile;
+    EXPECT_EQ(p.Level, 1);
+    EXPECT_EQ(p.Balance->Coins, 500);
+    EXPECT_EQ(p.Balance->Parts, 250 - 200 + 100);
+    EXPECT_EQ(p.Materials->ArmorMaterials, 4);
+    for (const auto& entry : p.Inventory)
+      if (entry->Type == InventoryItem::BlasterType) {
+        EXPECT_EQ(entry->Level, 2);
+      }
+    std::map<std::string, int> counts;
+    for (const auto& task : p.Tasks->Items) counts[task->Id] = task->Count;
+    EXPECT_EQ(counts["claimdaily"], 1);
+    EXPECT_EQ(counts["upgrade"], 1);
+    EXPECT_EQ(counts["play"], 1);
+    EXPECT_EQ(counts["victory"], 1);
+    EXPECT_EQ(counts["kill"], 5);
+    EXPECT_EQ(counts["missile"], 2);
+    EXPECT_EQ(counts["workbench"], 1);
+    EXPECT_EQ(ProfileJson::EncodeProfile(*PlayerStateManager::Instance().PlayerData()).dump(),
+              ProfileJson::EncodeProfile(p).dump())
+        << "the client shows the module's profile";
+    EXPECT_FALSE(log.Contains("Skipped command")) << log.All();
+  }
+
   test::TempDir dir;
   std::unique_ptr<CloudModule> module;
   std::unique_ptr<HttpServer> server;
+  std::unique_ptr<test::AnswerDroppingProxy> proxy;
   std::unique_ptr<pb::Engine> engine;
+  std::atomic<bool> dropNextAnswer{false};
 };
 
 TEST_F(PlayerCommandBatchCloudTest, InProcessSignInSendsAnUpgradeAndInstallsTheModulesProfile) {
@@ -172,6 +256,35 @@ TEST_F(PlayerCommandBatchCloudTest, InProcessSignInSendsAnUpgradeAndInstallsTheM
 TEST_F(PlayerCommandBatchCloudTest, OverHttpSignInSendsAnUpgradeAndInstallsTheServersProfile) {
   UseHttp();
   SignInAndUpgrade();
+}
+
+TEST_F(PlayerCommandBatchCloudTest, InProcessALostAnswerAndItsRetryApplyEachCommandOnce) {
+  UseInProcess();
+  LoseAnAnswerAndRetry([&] { dropNextAnswer = true; });
+}
+
+TEST_F(PlayerCommandBatchCloudTest, OverHttpALostAnswerAndItsRetryApplyEachCommandOnce) {
+  UseHttp(true);
+  LoseAnAnswerAndRetry([&] { proxy->DropNextAnswer("ProcessBatch"); });
+  EXPECT_EQ(proxy->Dropped(), 1);
+}
+
+TEST_F(PlayerCommandBatchCloudTest, OverHttpARestartOfTheServerBetweenTheCallsAppliesEachCommandOnce) {
+  UseHttp(true);
+  LoseAnAnswerAndRetry([&] { proxy->DropNextAnswer("ProcessBatch"); },
+                       [&] {
+                         // A new server process on the same database, listening elsewhere.
+                         server->Stop();
+                         server.reset();
+                         module.reset();
+                         CloudRules rules = test::TestRules();
+                         rules.Config.StartingItemRank = 1;
+                         module = std::make_unique<CloudModule>(
+                             CloudModule::Options{dir / "cloud.db", "planetbot", 6}, std::move(rules));
+                         StartServer();
+                         proxy->SetUpstream(server->Port());
+                       });
+  EXPECT_EQ(proxy->Dropped(), 1);
 }
 
 TEST_F(PlayerCommandBatchCloudTest, TheNextStartSignsTheSamePlayerInAgain) {
