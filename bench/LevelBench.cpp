@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace pb {
@@ -19,8 +20,12 @@ std::filesystem::path& RootRef() {
 }
 }  // namespace
 
-std::filesystem::path Content::Root() { return RootRef(); }
-void Content::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
+std::filesystem::path Content::Root() {
+  return RootRef();
+}
+void Content::SetRoot(std::filesystem::path root) {
+  RootRef() = std::move(root);
+}
 
 std::filesystem::path Content::Resolve(const std::string& path) {
   if (path.find("..") != std::string::npos) {
@@ -44,7 +49,8 @@ bool Content::Exists(const std::string& path) {
 std::string Content::ReadText(const std::string& path) {
   auto file = Resolve(path);
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError("Content file \"" + path + "\" was not found (looked for " + file.string() + ").");
+  if (!in)
+    throw ContentError("Content file \"" + path + "\" was not found (looked for " + file.string() + ").");
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -57,6 +63,15 @@ Json Content::ReadJson(const std::string& path) {
   } catch (const Json::parse_error& e) {
     throw ContentError("Content file " + Resolve(path).string() + " is not valid JSON: " + e.what());
   }
+}
+
+void Assets::ReadFile(const std::string& path, const std::vector<FieldInfo>& fields, void* object,
+                      std::vector<std::string>* problems) {
+  Json j = Content::ReadJson(path);
+  ReadContext ctx(Content::Resolve(path).string());
+  ReadFields(fields, object, j, ctx);
+  ctx.RunDeferred();
+  if (problems) *problems = ctx.Problems();
 }
 
 std::string Assets::Normalise(const std::string& path) {

@@ -42,11 +42,8 @@ class Assets {
       auto it = Cache().find(key);
       if (it != Cache().end()) return std::static_pointer_cast<const T>(it->second);
     }
-    Json j = Content::ReadJson(path);
     auto value = std::make_shared<T>();
-    ReadContext ctx(Content::Resolve(path).string());
-    ReadInto(*value, j, ctx);
-    ctx.RunDeferred();
+    ReadFile(path, FieldsOf<T>(), value.get(), nullptr);
     std::lock_guard lock(Mutex());
     Cache()[key] = value;
     return value;
@@ -55,18 +52,17 @@ class Assets {
   /// Reads a fresh, uncached copy (for tools and tests that change it).
   template <Described T>
   static T LoadCopy(const std::string& path, std::vector<std::string>* problems = nullptr) {
-    Json j = Content::ReadJson(path);
     T value{};
-    ReadContext ctx(Content::Resolve(path).string());
-    ReadInto(value, j, ctx);
-    ctx.RunDeferred();
-    if (problems) *problems = ctx.Problems();
+    ReadFile(path, FieldsOf<T>(), &value, problems);
     return value;
   }
 
   static void ClearCache();
 
  private:
+  /// Reads a content file into an object with the given fields, references resolved.
+  static void ReadFile(const std::string& path, const std::vector<FieldInfo>& fields, void* object,
+                       std::vector<std::string>* problems);
   static std::string Normalise(const std::string& path);
   static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Cache();
   static std::mutex& Mutex();
@@ -76,22 +72,23 @@ class Assets {
 template <Described T>
 struct Codec<std::shared_ptr<const T>> {
   static void Read(const Json& j, std::shared_ptr<const T>& v, ReadContext& ctx) {
-    if (j.is_null()) {
+    if (detail::IsNull(j)) {
       v.reset();
       return;
     }
-    if (!j.is_string()) {
-      detail::ReportType(ctx, "an asset path", j);
-      return;
-    }
+    std::string path;
+    if (!detail::ReadString(j, path, ctx, "an asset path")) return;
     try {
-      v = Assets::Load<T>(j.get<std::string>());
+      v = Assets::Load<T>(path);
     } catch (const ContentError& e) {
       ctx.Report(e.what());
     }
   }
-  static Json Write(const std::shared_ptr<const T>& v, WriteContext& ctx) {
-    return v ? Codec<T>::Write(*v, ctx) : Json(nullptr);
+  static void Write(const std::shared_ptr<const T>& v, Json& out, WriteContext& ctx) {
+    if (v)
+      Codec<T>::Write(*v, out, ctx);
+    else
+      detail::SetNull(out);
   }
 };
 

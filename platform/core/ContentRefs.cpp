@@ -1,5 +1,7 @@
 #include "platform/core/ContentRefs.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pb {
 
 void Codec<Prefab>::Read(const Json& j, Prefab& v, ReadContext& ctx) {

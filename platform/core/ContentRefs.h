@@ -21,7 +21,12 @@ struct Prefab {
 template <>
 struct Codec<Prefab> {
   static void Read(const Json& j, Prefab& v, ReadContext& ctx);
-  static Json Write(const Prefab& v, WriteContext&) { return v.Path.empty() ? Json(nullptr) : Json(v.Path); }
+  static void Write(const Prefab& v, Json& out, WriteContext&) {
+    if (v.Path.empty())
+      detail::SetNull(out);
+    else
+      detail::SetString(out, v.Path);
+  }
 };
 
 namespace detail {
@@ -45,8 +50,11 @@ struct Codec<Handle<GameObject>> {
       v = o;
     });
   }
-  static Json Write(const Handle<GameObject>& v, WriteContext& ctx) {
-    return v ? Json(ctx.IdOf(v.Get())) : Json(nullptr);
+  static void Write(const Handle<GameObject>& v, Json& out, WriteContext& ctx) {
+    if (v)
+      detail::SetString(out, ctx.IdOf(v.Get()));
+    else
+      detail::SetNull(out);
   }
 };
 
@@ -68,8 +76,11 @@ struct Codec<Handle<T>, std::enable_if_t<!std::is_same_v<T, GameObject> && std::
       v = c;
     });
   }
-  static Json Write(const Handle<T>& v, WriteContext& ctx) {
-    return v ? Json(ctx.IdOf(&v->GetGameObject())) : Json(nullptr);
+  static void Write(const Handle<T>& v, Json& out, WriteContext& ctx) {
+    if (v)
+      detail::SetString(out, ctx.IdOf(&v->GetGameObject()));
+    else
+      detail::SetNull(out);
   }
 };
 

@@ -1,9 +1,18 @@
 #include "platform/core/EventList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 
 namespace pb {
+
+EventBinding::EventBinding() = default;
+EventBinding::~EventBinding() = default;
+EventBinding::EventBinding(const EventBinding&) = default;
+EventBinding::EventBinding(EventBinding&&) noexcept = default;
+EventBinding& EventBinding::operator=(const EventBinding&) = default;
+EventBinding& EventBinding::operator=(EventBinding&&) noexcept = default;
 
 void EventListBase::InvokeBindings(const std::vector<std::any>& args) const {
   for (const auto& b : Bindings) {
@@ -33,7 +42,8 @@ void EventListBase::InvokeBindings(const std::vector<std::any>& args) const {
       }
       const MethodInfo* m = ComponentRegistry::FindMethod(*c, b.Method);
       if (!m) {
-        Log::Error(Source + ": component \"" + b.Component + "\" has no bindable method \"" + b.Method + "\".");
+        Log::Error(Source + ": component \"" + b.Component + "\" has no bindable method \"" + b.Method +
+                   "\".");
         continue;
       }
       m->Invoke(c, b.Args, args, ctx);
@@ -67,8 +77,10 @@ void ReadEventBindings(const Json& j, EventListBase& list, ReadContext& ctx) {
     b.Component = e.value("component", std::string("GameObject"));
     b.Method = e["method"].get<std::string>();
     if (e.contains("args")) {
-      if (e["args"].is_array()) b.Args = e["args"].get<std::vector<Json>>();
-      else ctx.Report("\"args\" must be an array");
+      if (e["args"].is_array())
+        b.Args = e["args"].get<std::vector<Json>>();
+      else
+        ctx.Report("\"args\" must be an array");
     }
     list.Bindings.push_back(std::move(b));
     size_t index = list.Bindings.size() - 1;
@@ -88,7 +100,7 @@ void ReadEventBindings(const Json& j, EventListBase& list, ReadContext& ctx) {
   }
 }
 
-Json WriteEventBindings(const EventListBase& list, WriteContext& ctx) {
+void WriteEventBindings(const EventListBase& list, Json& out, WriteContext& ctx) {
   Json a = Json::array();
   for (auto& b : list.Bindings) {
     Json e;
@@ -99,7 +111,7 @@ Json WriteEventBindings(const EventListBase& list, WriteContext& ctx) {
     if (!b.Args.empty()) e["args"] = b.Args;
     a.push_back(std::move(e));
   }
-  return a;
+  out = std::move(a);
 }
 
 }  // namespace detail

@@ -21,6 +21,14 @@
 namespace pb {
 
 struct EventBinding {
+  // Out of line, where the JSON type is complete (`Args` holds JSON values).
+  EventBinding();
+  ~EventBinding();
+  EventBinding(const EventBinding&);
+  EventBinding(EventBinding&&) noexcept;
+  EventBinding& operator=(const EventBinding&);
+  EventBinding& operator=(EventBinding&&) noexcept;
+
   Handle<GameObject> Target;
   std::string TargetId;
   std::string Component;
@@ -80,13 +88,17 @@ class EventList : public EventListBase {
 
 namespace detail {
 void ReadEventBindings(const Json& j, EventListBase& list, ReadContext& ctx);
-Json WriteEventBindings(const EventListBase& list, WriteContext& ctx);
+void WriteEventBindings(const EventListBase& list, Json& out, WriteContext& ctx);
 }  // namespace detail
 
 template <class... Args>
 struct Codec<EventList<Args...>> {
-  static void Read(const Json& j, EventList<Args...>& v, ReadContext& ctx) { detail::ReadEventBindings(j, v, ctx); }
-  static Json Write(const EventList<Args...>& v, WriteContext& ctx) { return detail::WriteEventBindings(v, ctx); }
+  static void Read(const Json& j, EventList<Args...>& v, ReadContext& ctx) {
+    detail::ReadEventBindings(j, v, ctx);
+  }
+  static void Write(const EventList<Args...>& v, Json& out, WriteContext& ctx) {
+    detail::WriteEventBindings(v, out, ctx);
+  }
 };
 
 }  // namespace pb

@@ -15,23 +15,30 @@
 // The same description reads the type from content JSON and writes it back out.
 // Fields missing from the JSON keep their code defaults; unknown fields and values of
 // the wrong type are reported (with the file and field path) and leave the default.
+//
+// Only the forward declaration of the JSON type comes with this header: the codecs below
+// hold JSON values by reference and do all their JSON work through the functions of
+// `detail`, so the many headers that describe their fields stay light to compile. A file
+// that builds or inspects JSON values itself includes <nlohmann/json.hpp>.
+//
+// A codec reads with `Read(const Json&, T&, ReadContext&)` and writes into a value it is
+// given with `Write(const T&, Json& out, WriteContext&)`.
 
 #include <any>
 #include <cstdint>
-#include <tuple>
-#include <utility>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 namespace pb {
 
@@ -84,7 +91,9 @@ template <class Owner>
 class Fields;
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::Describe(f); };
+concept Described = requires(Fields<T>& f) {
+  T::Describe(f);
+};
 
 /// A method that content can bind an event list to: called on a target with the constant
 /// arguments written in content (JSON) or, when none are written, the event's own arguments.
@@ -97,6 +106,10 @@ struct MethodInfo {
 };
 
 namespace detail {
+/// The number of constant arguments of a binding, and one of them.
+size_t Count(const std::vector<Json>& args);
+const Json& At(const std::vector<Json>& args, size_t i);
+
 template <class P>
 P ArgFromAny(const std::any& a) {
   using D = std::decay_t<P>;
@@ -114,7 +127,7 @@ P ArgFromAny(const std::any& a) {
 struct FieldInfo {
   std::string Name;
   std::function<void(void*, const Json&, ReadContext&)> Read;
-  std::function<Json(const void*, WriteContext&)> Write;
+  std::function<void(const void*, Json& out, WriteContext&)> Write;
 };
 
 template <class Owner>
@@ -127,8 +140,8 @@ class Fields {
     info.Read = [member](void* obj, const Json& j, ReadContext& ctx) {
       Codec<F>::Read(j, static_cast<Owner*>(obj)->*member, ctx);
     };
-    info.Write = [member](const void* obj, WriteContext& ctx) {
-      return Codec<F>::Write(static_cast<const Owner*>(obj)->*member, ctx);
+    info.Write = [member](const void* obj, Json& out, WriteContext& ctx) {
+      Codec<F>::Write(static_cast<const Owner*>(obj)->*member, out, ctx);
     };
     _list.push_back(std::move(info));
     return *this;
@@ -140,18 +153,19 @@ class Fields {
     MethodInfo info;
     info.Name = name;
     info.Arity = sizeof...(P);
-    info.Invoke = [fn](void* target, const std::vector<Json>& constArgs, const std::vector<std::any>& eventArgs,
-                       ReadContext& ctx) {
+    info.Invoke = [fn](void* target, const std::vector<Json>& constArgs,
+                       const std::vector<std::any>& eventArgs, ReadContext& ctx) {
       Owner* self = static_cast<Owner*>(target);
       if constexpr (sizeof...(P) == 0) {
         (self->*fn)();
-      } else if (constArgs.size() == sizeof...(P)) {
+      } else if (detail::Count(constArgs) == sizeof...(P)) {
         CallWithJson<R, P...>(self, fn, constArgs, ctx, std::index_sequence_for<P...>{});
       } else if (eventArgs.size() == sizeof...(P)) {
         CallWithAny<R, P...>(self, fn, eventArgs, std::index_sequence_for<P...>{});
       } else {
         ctx.Report("the method takes " + std::to_string(sizeof...(P)) + " argument(s), the binding gives " +
-                   std::to_string(constArgs.size()) + " and the event " + std::to_string(eventArgs.size()));
+                   std::to_string(detail::Count(constArgs)) + " and the event " +
+                   std::to_string(eventArgs.size()));
       }
     };
     _methods.push_back(std::move(info));
@@ -166,7 +180,7 @@ class Fields {
   static void CallWithJson(Owner* self, R (Owner::*fn)(P...), const std::vector<Json>& args, ReadContext& ctx,
                            std::index_sequence<I...>) {
     std::tuple<std::decay_t<P>...> values{};
-    ((Codec<std::decay_t<P>>::Read(args[I], std::get<I>(values), ctx)), ...);
+    ((Codec<std::decay_t<P>>::Read(detail::At(args, I), std::get<I>(values), ctx)), ...);
     (self->*fn)(std::get<I>(values)...);
   }
   template <class R, class... P, size_t... I>
@@ -197,6 +211,8 @@ const std::vector<FieldInfo>& FieldsOf() {
 
 /// Reads the members of a JSON object into any object with the given field list.
 void ReadFields(const std::vector<FieldInfo>& fields, void* object, const Json& j, ReadContext& ctx);
+/// Makes `out` an object of the fields.
+void WriteFields(const std::vector<FieldInfo>& fields, const void* object, Json& out, WriteContext& ctx);
 Json WriteFields(const std::vector<FieldInfo>& fields, const void* object, WriteContext& ctx);
 
 template <Described T>
@@ -204,154 +220,157 @@ void ReadInto(T& value, const Json& j, ReadContext& ctx) {
   ReadFields(FieldsOf<T>(), &value, j, ctx);
 }
 
-template <Described T>
-Json WriteOut(const T& value) {
+// (J only defers the need for the complete JSON type to the callers.)
+template <Described T, class J = Json>
+J WriteOut(const T& value) {
+  J out;
   WriteContext ctx;
-  return WriteFields(FieldsOf<T>(), &value, ctx);
+  WriteFields(FieldsOf<T>(), &value, out, ctx);
+  return out;
 }
 
 // ---- codecs of plain values ----
 
 namespace detail {
 void ReportType(ReadContext& ctx, const char* expected, const Json& j);
-}
+
+// The JSON work of the codecs. A reader that returns false has reported the problem.
+bool IsNull(const Json& j);
+bool ReadSigned(const Json& j, int64_t& v, int64_t min, int64_t max, ReadContext& ctx);
+bool ReadUnsigned(const Json& j, uint64_t& v, ReadContext& ctx);
+bool ReadNumber(const Json& j, float& v, ReadContext& ctx);
+bool ReadNumber(const Json& j, double& v, ReadContext& ctx);
+bool ReadEnumValue(const Json& j, int64_t& v, ReadContext& ctx);
+/// A string; anything else is reported as not being `expected`.
+bool ReadString(const Json& j, std::string& v, ReadContext& ctx, const char* expected = "a string");
+/// `n` numbers into `v`, all or none.
+bool ReadFloats(const Json& j, float* v, int n, ReadContext& ctx);
+/// The length of an array.
+bool ReadArraySize(const Json& j, size_t& n, ReadContext& ctx);
+const Json& Element(const Json& array, size_t i);
+/// Calls `each` on every member of an object, in the object's order.
+bool ReadMembers(const Json& j, ReadContext& ctx,
+                 const std::function<void(const std::string& key, const Json& value)>& each);
+
+void SetNull(Json& out);
+void SetSigned(Json& out, int64_t v);
+void SetUnsigned(Json& out, uint64_t v);
+void SetNumber(Json& out, double v);
+void SetString(Json& out, const std::string& v);
+void SetFloats(Json& out, const float* v, int n);
+void SetArray(Json& out);
+/// Appends a null to an array and answers it, to be written.
+Json& Append(Json& array);
+void SetObject(Json& out);
+/// The member `key` of an object (null when new), to be written.
+Json& Member(Json& object, const std::string& key);
+}  // namespace detail
 
 template <>
 struct Codec<bool> {
-  static void Read(const Json& j, bool& v, ReadContext& ctx) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int64_t>() != 0;
-    else detail::ReportType(ctx, "a boolean", j);
-  }
-  static Json Write(bool v, WriteContext&) { return v; }
+  static void Read(const Json& j, bool& v, ReadContext& ctx);
+  static void Write(bool v, Json& out, WriteContext& ctx);
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number_integer()) {
-      if constexpr (std::is_unsigned_v<T>) {
-        if (j.is_number_unsigned() || j.get<int64_t>() >= 0) {
-          v = static_cast<T>(j.get<uint64_t>());
-          return;
-        }
-        detail::ReportType(ctx, "a non-negative integer", j);
-      } else {
-        int64_t x = j.get<int64_t>();
-        if (x < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-            x > static_cast<int64_t>(std::numeric_limits<T>::max())) {
-          detail::ReportType(ctx, "an integer in range", j);
-          return;
-        }
-        v = static_cast<T>(x);
-      }
+    if constexpr (std::is_unsigned_v<T>) {
+      uint64_t x = 0;
+      if (detail::ReadUnsigned(j, x, ctx)) v = static_cast<T>(x);
     } else {
-      detail::ReportType(ctx, "an integer", j);
+      int64_t x = 0;
+      if (detail::ReadSigned(j, x, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), ctx))
+        v = static_cast<T>(x);
     }
   }
-  static Json Write(T v, WriteContext&) { return v; }
+  static void Write(T v, Json& out, WriteContext&) {
+    if constexpr (std::is_unsigned_v<T>)
+      detail::SetUnsigned(out, v);
+    else
+      detail::SetSigned(out, v);
+  }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number()) v = j.get<T>();
-    else detail::ReportType(ctx, "a number", j);
+    std::conditional_t<std::is_same_v<T, float>, float, double> x = 0;
+    if (detail::ReadNumber(j, x, ctx)) v = static_cast<T>(x);
   }
-  static Json Write(T v, WriteContext&) { return v; }
+  static void Write(T v, Json& out, WriteContext&) { detail::SetNumber(out, static_cast<double>(v)); }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Read(const Json& j, T& v, ReadContext& ctx) {
-    if (j.is_number_integer()) v = static_cast<T>(j.get<int64_t>());
-    else detail::ReportType(ctx, "an enumeration value (integer)", j);
+    int64_t x = 0;
+    if (detail::ReadEnumValue(j, x, ctx)) v = static_cast<T>(x);
   }
-  static Json Write(T v, WriteContext&) { return static_cast<int64_t>(v); }
+  static void Write(T v, Json& out, WriteContext&) { detail::SetSigned(out, static_cast<int64_t>(v)); }
 };
 
 template <>
 struct Codec<std::string> {
-  static void Read(const Json& j, std::string& v, ReadContext& ctx) {
-    if (j.is_string()) v = j.get<std::string>();
-    else detail::ReportType(ctx, "a string", j);
-  }
-  static Json Write(const std::string& v, WriteContext&) { return v; }
+  static void Read(const Json& j, std::string& v, ReadContext& ctx);
+  static void Write(const std::string& v, Json& out, WriteContext& ctx);
 };
 
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
   static void Read(const Json& j, V& v, ReadContext& ctx) {
-    if (!j.is_array() || j.size() != static_cast<size_t>(N)) {
-      detail::ReportType(ctx, N == 2 ? "an array of 2 numbers" : N == 3 ? "an array of 3 numbers" : "an array of 4 numbers", j);
-      return;
-    }
-    V out{};
-    for (int i = 0; i < N; ++i) {
-      if (!j[i].is_number()) {
-        detail::ReportType(ctx, "numbers", j);
-        return;
-      }
-      out[i] = j[i].get<float>();
-    }
-    v = out;
+    float values[N];
+    if (!detail::ReadFloats(j, values, N, ctx)) return;
+    for (int i = 0; i < N; ++i) v[i] = values[i];
   }
-  static Json Write(const V& v, WriteContext&) {
-    Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(v[i]);
-    return a;
+  static void Write(const V& v, Json& out, WriteContext&) {
+    float values[N];
+    for (int i = 0; i < N; ++i) values[i] = v[i];
+    detail::SetFloats(out, values, N);
   }
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
-    if (!j.is_array()) {
-      detail::ReportType(ctx, "an array", j);
-      return;
-    }
-    std::vector<T> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    size_t n = 0;
+    if (!detail::ReadArraySize(j, n, ctx)) return;
+    std::vector<T> out(n);
+    for (size_t i = 0; i < n; ++i) {
       ctx.Push("[" + std::to_string(i) + "]");
-      Codec<T>::Read(j[i], out[i], ctx);
+      Codec<T>::Read(detail::Element(j, i), out[i], ctx);
       ctx.Pop();
     }
     v = std::move(out);
   }
-  static Json Write(const std::vector<T>& v, WriteContext& ctx) {
-    Json a = Json::array();
-    for (auto& x : v) a.push_back(Codec<T>::Write(x, ctx));
-    return a;
+  static void Write(const std::vector<T>& v, Json& out, WriteContext& ctx) {
+    detail::SetArray(out);
+    for (auto& x : v) Codec<T>::Write(x, detail::Append(out), ctx);
   }
 };
 
 template <class T>
 struct Codec<std::map<std::string, T>> {
   static void Read(const Json& j, std::map<std::string, T>& v, ReadContext& ctx) {
-    if (!j.is_object()) {
-      detail::ReportType(ctx, "an object", j);
-      return;
-    }
     std::map<std::string, T> out;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      ctx.Push("." + it.key());
-      Codec<T>::Read(it.value(), out[it.key()], ctx);
+    bool isObject = detail::ReadMembers(j, ctx, [&](const std::string& key, const Json& value) {
+      ctx.Push("." + key);
+      Codec<T>::Read(value, out[key], ctx);
       ctx.Pop();
-    }
-    v = std::move(out);
+    });
+    if (isObject) v = std::move(out);
   }
-  static Json Write(const std::map<std::string, T>& v, WriteContext& ctx) {
-    Json o = Json::object();
-    for (auto& [k, x] : v) o[k] = Codec<T>::Write(x, ctx);
-    return o;
+  static void Write(const std::map<std::string, T>& v, Json& out, WriteContext& ctx) {
+    detail::SetObject(out);
+    for (auto& [k, x] : v) Codec<T>::Write(x, detail::Member(out, k), ctx);
   }
 };
 
 template <class T>
 struct Codec<std::optional<T>> {
   static void Read(const Json& j, std::optional<T>& v, ReadContext& ctx) {
-    if (j.is_null()) {
+    if (detail::IsNull(j)) {
       v.reset();
       return;
     }
@@ -359,15 +378,18 @@ struct Codec<std::optional<T>> {
     if (!v) v.emplace();
     Codec<T>::Read(j, *v, ctx);
   }
-  static Json Write(const std::optional<T>& v, WriteContext& ctx) {
-    return v ? Codec<T>::Write(*v, ctx) : Json(nullptr);
+  static void Write(const std::optional<T>& v, Json& out, WriteContext& ctx) {
+    if (v)
+      Codec<T>::Write(*v, out, ctx);
+    else
+      detail::SetNull(out);
   }
 };
 
 template <Described T>
 struct Codec<T> {
   static void Read(const Json& j, T& v, ReadContext& ctx) { ReadFields(FieldsOf<T>(), &v, j, ctx); }
-  static Json Write(const T& v, WriteContext& ctx) { return WriteFields(FieldsOf<T>(), &v, ctx); }
+  static void Write(const T& v, Json& out, WriteContext& ctx) { WriteFields(FieldsOf<T>(), &v, out, ctx); }
 };
 
 }  // namespace pb

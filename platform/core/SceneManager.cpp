@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,9 @@ SceneManager::SceneManager(Engine& engine) : _engine(engine) {
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Get() { return Engine::Current().Scenes(); }
+SceneManager& SceneManager::Get() {
+  return Engine::Current().Scenes();
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
   if (!scene || !scene->_loaded || scene == _dontDestroy.get()) return false;
@@ -33,8 +36,12 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
   return nullptr;
 }
 
-int SceneManager::SceneCount() const { return static_cast<int>(_scenes.size()); }
-Scene* SceneManager::GetSceneAt(int index) const { return _scenes.at(index).get(); }
+int SceneManager::SceneCount() const {
+  return static_cast<int>(_scenes.size());
+}
+Scene* SceneManager::GetSceneAt(int index) const {
+  return _scenes.at(index).get();
+}
 
 Scene* SceneManager::NewScene(const std::string& name) {
   _scenes.push_back(std::make_unique<Scene>(name, _nextHandle++));
@@ -99,7 +106,8 @@ void SceneManager::BeginFrame() {
   for (auto& p : _pending) {
     if (p.Unload || p.Data || !p.Error.empty() || !p.Operation) continue;
     if (--p.FramesLeft > 0) {
-      p.Operation->_progress = 0.9f * (1.0f - static_cast<float>(p.FramesLeft) / static_cast<float>(_loadFrames));
+      p.Operation->_progress =
+          0.9f * (1.0f - static_cast<float>(p.FramesLeft) / static_cast<float>(_loadFrames));
       continue;
     }
     try {
@@ -159,7 +167,8 @@ void SceneManager::Activate(Pending& p) {
   Scene* previousActive = _active;
   if (p.Mode == LoadSceneMode::Single) _active = scene;
   try {
-    for (auto& problem : SceneReader::BuildScene(_engine, *p.Data, Content::Resolve(p.Name).string(), *scene)) {
+    for (auto& problem :
+         SceneReader::BuildScene(_engine, *p.Data, Content::Resolve(p.Name).string(), *scene)) {
       (void)problem;  // already logged with the file and field
     }
   } catch (const ContentError& e) {
@@ -167,7 +176,9 @@ void SceneManager::Activate(Pending& p) {
     scene->_loaded = false;
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [scene](auto& s) { return s.get() == scene; });
     _scenes.erase(it);
-    if (_active == scene) _active = previousActive == scene ? (_scenes.empty() ? nullptr : _scenes.front().get()) : previousActive;
+    if (_active == scene)
+      _active =
+          previousActive == scene ? (_scenes.empty() ? nullptr : _scenes.front().get()) : previousActive;
     if (p.Operation) {
       p.Operation->_failed = true;
       p.Operation->_done = true;

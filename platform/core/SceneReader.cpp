@@ -1,6 +1,7 @@
 #include "platform/core/SceneReader.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Content.h"
@@ -223,9 +224,9 @@ class TreeWriter : public WriteContext {
     j["layer"] = go.GetLayer();
     j["active"] = go.ActiveSelf();
     j["static"] = go.IsStatic();
-    j["position"] = Codec<Vector3>::Write(go.GetTransform().GetLocalPosition(), *this);
-    j["rotation"] = Codec<Vector3>::Write(go.GetTransform().GetLocalEulerAngles(), *this);
-    j["scale"] = Codec<Vector3>::Write(go.GetTransform().GetLocalScale(), *this);
+    Codec<Vector3>::Write(go.GetTransform().GetLocalPosition(), j["position"], *this);
+    Codec<Vector3>::Write(go.GetTransform().GetLocalEulerAngles(), j["rotation"], *this);
+    Codec<Vector3>::Write(go.GetTransform().GetLocalScale(), j["scale"], *this);
     Json comps = Json::array();
     for (auto& c : go.GetComponentList()) {
       if (c->IsDestroyRequested()) continue;

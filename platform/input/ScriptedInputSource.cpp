@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInputSource.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Content.h"

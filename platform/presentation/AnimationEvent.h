@@ -11,6 +11,14 @@ namespace pb {
 /// `Fields::Method`) of every component of the animator's object that has one, with the
 /// constant arguments `Args`. Written {"Time": 0.4, "Function": "OnHit", "Args": [2]}.
 struct AnimationEvent {
+  // Out of line, where the JSON type is complete (`Args` holds JSON values).
+  AnimationEvent();
+  ~AnimationEvent();
+  AnimationEvent(const AnimationEvent&);
+  AnimationEvent(AnimationEvent&&) noexcept;
+  AnimationEvent& operator=(const AnimationEvent&);
+  AnimationEvent& operator=(AnimationEvent&&) noexcept;
+
   float Time = 0;  ///< seconds into the clip, 0..clip length
   std::string Function;
   std::vector<Json> Args;
@@ -19,7 +27,7 @@ struct AnimationEvent {
 template <>
 struct Codec<AnimationEvent> {
   static void Read(const Json& j, AnimationEvent& v, ReadContext& ctx);
-  static Json Write(const AnimationEvent& v, WriteContext& ctx);
+  static void Write(const AnimationEvent& v, Json& out, WriteContext& ctx);
 };
 
 }  // namespace pb

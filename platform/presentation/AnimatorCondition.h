@@ -26,7 +26,7 @@ struct AnimatorCondition {
 template <>
 struct Codec<AnimatorConditionMode> {
   static void Read(const Json& j, AnimatorConditionMode& v, ReadContext& ctx);
-  static Json Write(AnimatorConditionMode v, WriteContext& ctx);
+  static void Write(AnimatorConditionMode v, Json& out, WriteContext& ctx);
 };
 
 }  // namespace pb

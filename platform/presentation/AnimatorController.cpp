@@ -1,6 +1,7 @@
 #include "platform/presentation/AnimatorController.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace pb {
@@ -46,15 +47,15 @@ constexpr std::array<std::pair<const char*, AnimatorConditionMode>, 6> kModes{
 void Codec<AnimatorParameterType>::Read(const Json& j, AnimatorParameterType& v, ReadContext& ctx) {
   ReadName(kTypes, "a parameter type (Float, Int, Bool or Trigger)", j, v, ctx);
 }
-Json Codec<AnimatorParameterType>::Write(AnimatorParameterType v, WriteContext&) {
-  return WriteName(kTypes, v);
+void Codec<AnimatorParameterType>::Write(AnimatorParameterType v, Json& out, WriteContext&) {
+  out = WriteName(kTypes, v);
 }
 
 void Codec<AnimatorConditionMode>::Read(const Json& j, AnimatorConditionMode& v, ReadContext& ctx) {
   ReadName(kModes, "a condition mode (If, IfNot, Greater, Less, Equals or NotEqual)", j, v, ctx);
 }
-Json Codec<AnimatorConditionMode>::Write(AnimatorConditionMode v, WriteContext&) {
-  return WriteName(kModes, v);
+void Codec<AnimatorConditionMode>::Write(AnimatorConditionMode v, Json& out, WriteContext&) {
+  out = WriteName(kModes, v);
 }
 
 void Codec<AnimationEvent>::Read(const Json& j, AnimationEvent& v, ReadContext& ctx) {
@@ -95,11 +96,18 @@ void Codec<AnimationEvent>::Read(const Json& j, AnimationEvent& v, ReadContext& 
   v = std::move(out);
 }
 
-Json Codec<AnimationEvent>::Write(const AnimationEvent& v, WriteContext&) {
+void Codec<AnimationEvent>::Write(const AnimationEvent& v, Json& out, WriteContext&) {
   Json j = {{"Time", v.Time}, {"Function", v.Function}};
   if (!v.Args.empty()) j["Args"] = v.Args;
-  return j;
+  out = std::move(j);
 }
+
+AnimationEvent::AnimationEvent() = default;
+AnimationEvent::~AnimationEvent() = default;
+AnimationEvent::AnimationEvent(const AnimationEvent&) = default;
+AnimationEvent::AnimationEvent(AnimationEvent&&) noexcept = default;
+AnimationEvent& AnimationEvent::operator=(const AnimationEvent&) = default;
+AnimationEvent& AnimationEvent::operator=(AnimationEvent&&) noexcept = default;
 
 const AnimatorState* AnimatorController::FindState(const std::string& name) const {
   for (auto& s : States)

@@ -29,7 +29,7 @@ struct AnimatorParameter {
 template <>
 struct Codec<AnimatorParameterType> {
   static void Read(const Json& j, AnimatorParameterType& v, ReadContext& ctx);
-  static Json Write(AnimatorParameterType v, WriteContext& ctx);
+  static void Write(AnimatorParameterType v, Json& out, WriteContext& ctx);
 };
 
 }  // namespace pb

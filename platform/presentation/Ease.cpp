@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace pb {
@@ -80,10 +81,14 @@ void Codec<Ease>::Read(const Json& j, Ease& v, ReadContext& ctx) {
   detail::ReportType(ctx, "an ease name", j);
 }
 
-Json Codec<Ease>::Write(Ease v, WriteContext&) {
-  for (auto& [name, e] : kNames)
-    if (e == v) return name;
-  return static_cast<int>(v);
+void Codec<Ease>::Write(Ease v, Json& out, WriteContext&) {
+  for (auto& [name, e] : kNames) {
+    if (e == v) {
+      out = name;
+      return;
+    }
+  }
+  out = static_cast<int>(v);
 }
 
 }  // namespace pb

@@ -26,7 +26,7 @@ float EaseValue(Ease ease, float t);
 template <>
 struct Codec<Ease> {
   static void Read(const Json& j, Ease& v, ReadContext& ctx);
-  static Json Write(Ease v, WriteContext& ctx);
+  static void Write(Ease v, Json& out, WriteContext& ctx);
 };
 
 }  // namespace pb

@@ -39,7 +39,7 @@ struct FeedbackEffect {
 template <>
 struct Codec<FeedbackEffectKind> {
   static void Read(const Json& j, FeedbackEffectKind& v, ReadContext& ctx);
-  static Json Write(FeedbackEffectKind v, WriteContext& ctx);
+  static void Write(FeedbackEffectKind v, Json& out, WriteContext& ctx);
 };
 
 }  // namespace pb

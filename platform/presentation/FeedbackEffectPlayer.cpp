@@ -1,5 +1,7 @@
 #include "platform/presentation/FeedbackEffectPlayer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/Vibration.h"
@@ -24,16 +26,19 @@ void Codec<FeedbackEffectKind>::Read(const Json& j, FeedbackEffectKind& v, ReadC
   detail::ReportType(ctx, "a feedback kind (Sound, Particles or Vibration)", j);
 }
 
-Json Codec<FeedbackEffectKind>::Write(FeedbackEffectKind v, WriteContext&) {
+void Codec<FeedbackEffectKind>::Write(FeedbackEffectKind v, Json& out, WriteContext&) {
   switch (v) {
     case FeedbackEffectKind::Sound:
-      return "Sound";
+      out = "Sound";
+      return;
     case FeedbackEffectKind::Particles:
-      return "Particles";
+      out = "Particles";
+      return;
     case FeedbackEffectKind::Vibration:
-      return "Vibration";
+      out = "Vibration";
+      return;
   }
-  return nullptr;
+  out = nullptr;
 }
 
 void FeedbackEffectPlayer::PlayFeedbacks() {

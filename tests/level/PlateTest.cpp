@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "LevelFixture.h"
 #include "level/Plate.h"
 #include "level/standin/WorldSpaceUI.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "LevelFixture.h"
 #include "level/IntroCamera.h"
 #include "level/OutroCamera.h"

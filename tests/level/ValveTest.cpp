@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "LevelFixture.h"
 #include "level/Valve.h"
 #include "platform/physics/BoxCollider.h"

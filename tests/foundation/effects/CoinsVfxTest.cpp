@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "foundation/effects/CoinsVfx.h"
 #include "platform/core/Engine.h"

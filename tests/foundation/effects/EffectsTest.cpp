@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "foundation/effects/AnimateGradient.h"

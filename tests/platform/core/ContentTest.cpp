@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreFixture.h"
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
@@ -14,7 +16,7 @@ struct Nested {
 };
 
 struct Tuning {
-  float Speed = 1;        ///< m/s, > 0
+  float Speed = 1;  ///< m/s, > 0
   std::string Name = "default";
   std::vector<int> Levels;
   struct Nested Nested;
@@ -38,7 +40,7 @@ TEST_F(CoreTest, ConfigurationAssetsReadFieldsKeepDefaultsAndReportProblemsWithF
   EXPECT_EQ(t.Name, "fast");
   EXPECT_EQ(t.Levels, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(t.Nested.Count, 4);
-  EXPECT_EQ(t.Lives, 3);              // wrong type: default kept
+  EXPECT_EQ(t.Lives, 3);                // wrong type: default kept
   EXPECT_FLOAT_EQ(t.Untouched, 0.25f);  // missing: default kept
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_THAT(problems[0], ::testing::HasSubstr("Tuning.json: .Lives: expected an integer"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "PresentationFixture.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
