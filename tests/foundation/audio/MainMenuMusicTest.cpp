@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "foundation/audio/MainMenuMusic.h"
 #include "platform/core/Content.h"
