@@ -48,7 +48,9 @@ void LoaderViewController::OnRetryClick() {
 void LoaderViewController::SaveLevel() {
   PlayerLoot& loot = PlayerLoot::Instance();
   const PlayerLootState state = loot.State();
-  if (state != PlayerLootState::Victory && state != PlayerLootState::Defeat) return;
+  if (state != PlayerLootState::Victory && state != PlayerLootState::Defeat &&
+      state != PlayerLootState::Abandoned)
+    return;
   if (!PlayerStateManager::Instance().Initialized() || loot.ResultSaved()) return;
   PlayerCommandReceiver* receiver = PlayerCommandReceiver::Instance();
   if (!receiver) {
@@ -73,6 +75,11 @@ void LoaderViewController::SaveLevel() {
     } catch (const std::exception& e) {
       pb::Log::Error(std::string("A spent skip-ad token could not be saved: ") + e.what());
     }
+  }
+  if (state == PlayerLootState::Abandoned) {
+    // A run left from the pause view has no result to send, only the tokens it spent.
+    loot.MarkResultSaved();
+    return;
   }
 
   bool hard = false;

@@ -126,3 +126,15 @@ void PlayerLoot::Clear() {
 }
 
 }  // namespace planetbot
+
+namespace planetbot {
+
+void PlayerLoot::Abandon() {
+  const int spent = _usedSkipAds;
+  Clear();
+  if (spent <= 0) return;
+  _state = PlayerLootState::Abandoned;
+  _usedSkipAds = spent;
+}
+
+}  // namespace planetbot

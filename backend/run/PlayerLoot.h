@@ -61,6 +61,10 @@ class PlayerLoot {
   void Defeat(bool lootCollected);
   /// Back to empty from any state.
   void Clear();
+  /// Leaves the run without a result, from any state: everything is dropped as by `Clear`
+  /// except the skip-ad tokens the run spent (at the workbench, say), which were paid for
+  /// and are still charged by the loader; with none spent the record is empty.
+  void Abandon();
 
   /// The result of the finished run has been turned into commands; cleared when a run starts,
   /// so a second pass through the loader cannot send the same run again.

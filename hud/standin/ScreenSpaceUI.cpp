@@ -5,6 +5,7 @@
 #include "level/Gameplay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace planetbot {
 
@@ -36,6 +37,14 @@ void ScreenSpaceUI::OnObstacleEnter() {
 
 void ScreenSpaceUI::OnObstacleExit() {
   if (auto* panel = pb::Engine::Current().FindObjectOfType<ObstacleUI>(true)) panel->Hide();
+}
+
+void ScreenSpaceUI::OnDialogShow() {
+  pb::Time::SetTimeScale(0);
+}
+
+void ScreenSpaceUI::OnDialogHide() {
+  pb::Time::SetTimeScale(1);
 }
 
 }  // namespace planetbot

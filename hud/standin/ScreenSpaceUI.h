@@ -9,8 +9,9 @@ namespace planetbot {
 /// controls at ready and off again at game over.
 ///
 /// STAND-IN for the in-level interface's screen HUD: it starts play, shows or hides the
-/// joystick, and brings the jetpack panel in and out with obstacle sections, nothing else. The interface's
-/// own HUD replaces this file and keeps these names.
+/// joystick, brings the jetpack panel in and out with obstacle sections, and stops and
+/// restarts game time for dialogs, nothing else. The interface's own HUD replaces this file
+/// and keeps these names.
 class ScreenSpaceUI : public pb::Component {
  public:
   void OnSplashHidden();
@@ -20,6 +21,10 @@ class ScreenSpaceUI : public pb::Component {
   void OnRespawnFinish();
   void OnObstacleEnter();
   void OnObstacleExit();
+  /// A dialog opened: game time stands still.
+  void OnDialogShow();
+  /// A dialog closed: game time runs at its normal speed.
+  void OnDialogHide();
 
   static void Describe(pb::Fields<ScreenSpaceUI>& f) {
     f.Method("OnSplashHidden", &ScreenSpaceUI::OnSplashHidden)
@@ -28,7 +33,9 @@ class ScreenSpaceUI : public pb::Component {
         .Method("OnRespawnStart", &ScreenSpaceUI::OnRespawnStart)
         .Method("OnRespawnFinish", &ScreenSpaceUI::OnRespawnFinish)
         .Method("OnObstacleEnter", &ScreenSpaceUI::OnObstacleEnter)
-        .Method("OnObstacleExit", &ScreenSpaceUI::OnObstacleExit);
+        .Method("OnObstacleExit", &ScreenSpaceUI::OnObstacleExit)
+        .Method("OnDialogShow", &ScreenSpaceUI::OnDialogShow)
+        .Method("OnDialogHide", &ScreenSpaceUI::OnDialogHide);
   }
 };
 

@@ -55,8 +55,12 @@ void Deliver(GameObject* target, void (I::*fn)(const PointerEventData&), const P
 }  // namespace
 
 CanvasEventSystem::CanvasEventSystem(Engine& engine) {
-  _subscription = engine.GetSystem<InputSystem>().OnPointer.Subscribe(
-      [this](const PointerInput& p) { HandlePointer(p); });
+  // The canvases lie under the document panels and take whatever reaches them.
+  _subscription = engine.GetSystem<InputSystem>().AddPointerReceiver(PointerLayers::Canvases,
+                                                                     [this](const PointerInput& p) {
+                                                                       HandlePointer(p);
+                                                                       return true;
+                                                                     });
 }
 
 CanvasGraphic* CanvasEventSystem::Raycast(Vector2 screenPoint) {

@@ -15,7 +15,9 @@ class Engine;
 class GameObject;
 
 /// Turns the input system's pointers into canvas widget events (one per engine, made by the
-/// first canvas). Each report is handled at once, inside the input call that raised it.
+/// first canvas). Each report is handled at once, inside the input call that raised it. It is
+/// the input system's lowest pointer surface (`PointerLayers::Canvases`): a finger that a
+/// document panel took never reaches it.
 ///
 /// Hit-testing runs in draw order from the top: screen-space canvases by sorting order, and
 /// in each the graphics in hierarchy order (a later one is drawn over an earlier one); the

@@ -72,21 +72,69 @@ void InputSystem::PointerDown(int pointerId, Vector2 screenPosition) {
   if (_downPointers.count(pointerId))
     throw InvalidOperationError("Pointer " + std::to_string(pointerId) + " is already down.");
   _downPointers[pointerId] = screenPosition;
-  OnPointer.Raise(PointerInput{pointerId, PointerPhase::Down, screenPosition});
+  PointerInput input{pointerId, PointerPhase::Down, screenPosition};
+  OnPointer.Raise(input);
+  Route(input);
 }
 
 void InputSystem::PointerMove(int pointerId, Vector2 screenPosition) {
   CheckPosition(screenPosition);
   auto it = _downPointers.find(pointerId);
   if (it != _downPointers.end()) it->second = screenPosition;
-  OnPointer.Raise(PointerInput{pointerId, PointerPhase::Move, screenPosition});
+  PointerInput input{pointerId, PointerPhase::Move, screenPosition};
+  OnPointer.Raise(input);
+  Route(input);
 }
 
 void InputSystem::PointerUp(int pointerId, Vector2 screenPosition) {
   CheckPosition(screenPosition);
   if (!_downPointers.erase(pointerId))
     throw InvalidOperationError("Pointer " + std::to_string(pointerId) + " cannot go up as it is not down.");
-  OnPointer.Raise(PointerInput{pointerId, PointerPhase::Up, screenPosition});
+  PointerInput input{pointerId, PointerPhase::Up, screenPosition};
+  OnPointer.Raise(input);
+  Route(input);
+}
+
+Subscription InputSystem::AddPointerReceiver(int layer, PointerReceiver receiver) {
+  auto r = std::make_shared<Receiver>();
+  r->Layer = layer;
+  r->Take = std::move(receiver);
+  std::erase_if(_receivers, [](const std::shared_ptr<Receiver>& x) { return !x->Alive; });
+  auto at = std::find_if(_receivers.begin(), _receivers.end(),
+                         [layer](const std::shared_ptr<Receiver>& x) { return x->Layer < layer; });
+  _receivers.insert(at, r);
+  return Subscription(std::weak_ptr<detail::ListenerBase>(r));
+}
+
+bool InputSystem::Offer(Receiver& receiver, const PointerInput& input) {
+  if (!receiver.Alive) return false;
+  try {
+    return receiver.Take(input);
+  } catch (...) {
+    detail::LogListenerException(std::current_exception(), "pointer receiver");
+    return false;
+  }
+}
+
+void InputSystem::Route(const PointerInput& input) {
+  // The owner of a pressed pointer hears the rest of that press, even off its surface.
+  if (input.Phase != PointerPhase::Down) {
+    auto owned = _pointerOwners.find(input.PointerId);
+    if (owned != _pointerOwners.end()) {
+      std::shared_ptr<Receiver> owner = owned->second.lock();
+      if (input.Phase == PointerPhase::Up) _pointerOwners.erase(owned);
+      if (owner && owner->Alive) Offer(*owner, input);
+      return;
+    }
+  }
+  _pointerOwners.erase(input.PointerId);
+  // Receivers may add or remove surfaces while they are told: work on a snapshot.
+  auto snapshot = _receivers;
+  for (auto& r : snapshot) {
+    if (!Offer(*r, input)) continue;
+    if (input.Phase == PointerPhase::Down) _pointerOwners[input.PointerId] = r;
+    return;
+  }
 }
 
 bool InputSystem::IsPointerDown(int pointerId) const {

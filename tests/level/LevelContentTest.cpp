@@ -146,8 +146,12 @@ TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   }
   ASSERT_TRUE(gameplay->Won()) << "stuck at z " << robot->GetTransform().GetPosition().z;
   EXPECT_TRUE(log.Contains("Level 0 won."));
-  // The outro blends over, then the victory view marks the run and leaves for the loader.
+  // The outro blends over and the victory view presents the loot; the script's click on its
+  // open-chest button marks the run and leaves for the loader.
   Seconds(1.5f);
+  EXPECT_TRUE(log.Contains("Victory view: 0 coins, 0 tech parts, 0 power cores, 0 materials")) << log.All();
+  EXPECT_EQ(returned, 0) << "the view waits for its button";
+  for (int frame = 0; frame < 60 * 15 && returned == 0; ++frame) Frame();
   EXPECT_EQ(planetbot::PlayerLoot::Instance().State(), planetbot::PlayerLootState::Victory);
   EXPECT_EQ(returned, 1);
 }

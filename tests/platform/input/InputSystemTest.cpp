@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -121,6 +123,58 @@ TEST_F(InputSystemTest, PointerReportsAreRaisedAtOnceInOrder) {
   EXPECT_EQ(seen[2].Phase, PointerPhase::Up);
   EXPECT_EQ(seen[2].PointerId, 3);
   EXPECT_FALSE(Input().IsPointerDown(3));
+}
+
+TEST_F(InputSystemTest, APressGoesToTheHighestSurfaceThatTakesItAndStaysThereUntilItsRelease) {
+  // Each surface takes presses inside its own band of x; the higher layer is offered first.
+  std::vector<std::string> told;
+  auto surface = [&](const char* name, float from, float to) {
+    return [&told, name, from, to](const PointerInput& p) {
+      const bool inside = p.Position.x >= from && p.Position.x < to;
+      if (inside || p.Phase != PointerPhase::Down)
+        told.push_back(std::string(name) + ":" + std::to_string(int(p.Phase)));
+      return inside;
+    };
+  };
+  auto low = Input().AddPointerReceiver(0, surface("low", 0, 1000));
+  auto high = Input().AddPointerReceiver(100, surface("high", 100, 200));
+
+  Input().PointerDown(0, {150, 5});  // both cover it: the higher layer takes it
+  Input().PointerMove(0, {500, 5});  // off the high surface: still its press
+  Input().PointerUp(0, {500, 5});
+  EXPECT_EQ(told, (std::vector<std::string>{"high:0", "high:1", "high:2"}));
+
+  told.clear();
+  Input().PointerDown(1, {500, 5});  // only the low one covers it
+  Input().PointerUp(1, {150, 5});
+  EXPECT_EQ(told, (std::vector<std::string>{"low:0", "low:2"}));
+
+  told.clear();
+  high.Reset();  // a removed surface is offered nothing, and its pressed pointers go nowhere
+  Input().PointerDown(2, {150, 5});
+  EXPECT_EQ(told, (std::vector<std::string>{"low:0"}));
+}
+
+TEST_F(InputSystemTest, ThePressOfARemovedOwnerReachesNoOtherSurfaceAndAThrowingSurfaceIsPassedOver) {
+  std::vector<std::string> told;
+  auto low = Input().AddPointerReceiver(0, [&](const PointerInput& p) {
+    told.push_back("low:" + std::to_string(int(p.Phase)));
+    return true;
+  });
+  auto thrower =
+      Input().AddPointerReceiver(50, [](const PointerInput&) -> bool { throw std::runtime_error("x"); });
+  auto high = Input().AddPointerReceiver(100, [&](const PointerInput& p) {
+    told.push_back("high:" + std::to_string(int(p.Phase)));
+    return true;
+  });
+  Input().PointerDown(0, {1, 1});
+  high.Reset();
+  Input().PointerMove(0, {2, 2});
+  Input().PointerUp(0, {2, 2});
+  EXPECT_EQ(told, (std::vector<std::string>{"high:0"}));
+  told.clear();
+  Input().PointerDown(0, {1, 1});  // the thrower is logged and counts as not taking it
+  EXPECT_EQ(told, (std::vector<std::string>{"low:0"}));
 }
 
 TEST(InputSystemLifetimeTest, AnActionThatOutlivesItsEngineIsLeftDisabled) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/time/SimpleTimer.h"
+#include "hud/IDefeatViewEvents.h"
+#include "platform/core/Component.h"
+#include "platform/core/ContentRefs.h"
+#include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
+#include "rules/catalogue/InventoryConfig.h"
+
+namespace planetbot {
+
+class DefeatViewAnimator;
+class DefeatViewElements;
+class GlobalColors;
+class ParticlesController;
+class ResourceBarController;
+
+/// The defeat view: shows the level's coins and tech parts as uncollected until the player
+/// keeps them with a skip-ad token (free when ad-free) or a rewarded ad; resume ends the run
+/// as a defeat, with or without the loot, and goes back to the menu through the loading
+/// scene. `Show` is reached from the level's lose event list in the scene content.
+class DefeatViewController : public pb::Component, public IDefeatViewEvents {
+ public:
+  static constexpr const char* buttonYellowClassName = "game-over-view__button--yellow";
+  static constexpr const char* buttonOutlineClassName = "game-over-view__button--outline";
+  static constexpr const char* defeatClassName = "chest-currency-container--defeat";
+
+  bool Hidden() const { return _hidden; }
+  bool LootCollected() const { return _lootCollected; }
+  /// A rewarded ad of the claim is on its way.
+  bool AdPending() const { return _adPending; }
+  void Show();
+  void Hide();
+  void OnClaimClick() override;
+  void OnResumeClick() override;
+
+  /// Keeps the loot without an ad: free when ad-free, else one of the loadout's tokens
+  /// while the run has not spent them all.
+  bool UseSkipAd();
+  void GrantRewards();
+  void BindView();
+  void BindLoot();
+  void FinishLevel(bool lootCollected);
+
+  static void Describe(pb::Fields<DefeatViewController>& f) {
+    f.Field("_inventoryConfig", &DefeatViewController::_inventoryConfig)
+        .Field("_particlesDelay1", &DefeatViewController::_particlesDelay1)
+        .Field("_particlesDelay2", &DefeatViewController::_particlesDelay2);
+    f.Method("Show", &DefeatViewController::Show).Method("Hide", &DefeatViewController::Hide);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<const InventoryConfig> _inventoryConfig;
+  float _particlesDelay1 = 0.1f;   ///< seconds from the claim to the coin burst
+  float _particlesDelay2 = 1.25f;  ///< extra seconds of the tech-part burst after a coin burst
+  bool _hidden = false;
+  bool _lootCollected = false;
+  bool _adPending = false;
+  pb::Handle<ResourceBarController> _resourceBarController;
+  pb::Handle<ParticlesController> _particlesController;
+  pb::Handle<GlobalColors> _colors;
+  pb::Handle<DefeatViewElements> _elements;
+  pb::Handle<DefeatViewAnimator> _viewAnimator;
+  SimpleTimerRef _particlesTimer1, _particlesTimer2;
+};
+
+}  // namespace planetbot
