@@ -127,6 +127,24 @@ TEST_F(LoaderTest, ALostLevelWithoutItsLootSendsDefeatWithNothingButStillItsToke
   EXPECT_EQ(queued[2].Progress->Kill, 1);
 }
 
+TEST_F(LoaderTest, ARunLeftFromThePauseViewSendsOnlyTheTokensItSpent) {
+  SyncedWith(3);
+  PlayerLoot& loot = PlayerLoot::Instance();
+  loot.StartLevel(5, false, false);
+  loot.CollectMaterial("ARMOR", 4);
+  loot.CollectCoin(50);
+  loot.UseSkipAd();
+  loot.UseSkipAd();
+  loot.Abandon();
+  EXPECT_EQ(loot.State(), PlayerLootState::Abandoned);
+  EXPECT_EQ(loot.CollectedCoins(), 0);
+  EXPECT_TRUE(loot.CollectedMaterials().empty());
+  OpenLoader();
+  EXPECT_EQ(Types(Queued()),
+            (std::vector<BatchCommandType>{BatchCommandType::SKIP_AD, BatchCommandType::SKIP_AD}));
+  EXPECT_TRUE(loot.ResultSaved());
+}
+
 TEST_F(LoaderTest, ATokenTheCacheLacksIsStillSentAndDoesNotCostTheRunItsVictory) {
   SyncedWith(0);  // the cache holds no token, so the local update refuses the spent one
   WinRun(5, {{"ARMOR", 4}}, 1);

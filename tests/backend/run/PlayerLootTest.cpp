@@ -166,4 +166,13 @@ TEST(PlayerLootTest, CountsStopAtTheLargestInt) {
   EXPECT_EQ(loot.CollectedCoins(), 2147483647);
 }
 
+TEST(PlayerLootTest, ARunLeftWithoutSpentTokensIsEmpty) {
+  PlayerLoot loot;
+  loot.StartLevel(3, false, false);
+  loot.CollectCoin(10);
+  loot.Abandon();
+  EXPECT_EQ(loot.State(), PlayerLootState::Empty);
+  EXPECT_EQ(loot.UsedSkipAds(), 0);
+}
+
 }  // namespace
