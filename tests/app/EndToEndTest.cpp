@@ -151,13 +151,15 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   const GameRun run = Play(dir, 40, "--input-script Input/TutorialWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
   EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
-  // In order: the level is won, the loader sends the victory, the menu opens for a player
-  // who is no longer new.
+  // In order: the level is won, its victory view is clicked through, the loader sends the victory, the menu
+  // opens for a player who is no longer new.
   size_t at = 0;
   for (const char* line :
-       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.", "Loaded scene Game/Scenes/Loader",
-        "Processing 1 commands...", "Batch process completed. Remaining commands: 0",
-        "Loaded scene Game/Scenes/MainMenu"}) {
+       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.",
+        // The tutorial drops no loot yet: the view counts nothing and waits for its button.
+        "Victory view: 0 coins, 0 tech parts, 0 power cores, 0 materials", "Victory view: open chest",
+        "Loaded scene Game/Scenes/Loader", "Processing 1 commands...",
+        "Batch process completed. Remaining commands: 0", "Loaded scene Game/Scenes/MainMenu"}) {
     size_t found = run.Log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
     at = found;
