@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,18 @@
 #include "platform/core/Reflection.h"
 
 namespace planetbot::cloud {
+
+/// How the HTTP front bounds its clients. Set from planetbot-cloud's command line, not from
+/// the content; cloud/README.md gives the figures and how each is enforced.
+struct HttpLimits {
+  int Workers = 8;                                  ///< threads that run requests, >= 1
+  int MaxConnections = 512;                         ///< open connections, >= 1; more get 503 and are closed
+  int MaxRequestsPerConnection = 100;               ///< answers on one kept-alive connection, >= 1
+  std::chrono::milliseconds RequestTimeout{10000};  ///< from a request's first byte to its last, > 0
+  std::chrono::milliseconds IdleTimeout{5000};      ///< a kept-alive connection waiting for a request, > 0
+  std::chrono::milliseconds WriteTimeout{5000};     ///< to write one answer, > 0
+  std::chrono::milliseconds DrainTimeout{3000};     ///< on stop, for the requests under way, >= 0
+};
 
 /// The level and rank one gear type starts at, where it differs from the default.
 struct CloudStartingItem {

@@ -2,8 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <optional>
 
+#include "cloud/HttpConnections.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -38,9 +42,74 @@ std::string BearerToken(const httplib::Request& req) {
   return header.substr(prefix.size());
 }
 
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t"), end = text.find_last_not_of(" \t");
+  return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+}
+
+// The checks that decide whether a body is read at all. They run before the library reads it:
+// the library applies its size limit only to a Content-Length, inflates compressed bodies with
+// no bound and parses form bodies under a limit of its own.
+std::optional<CloudResponse> RefusedBody(const httplib::Request& req) {
+  if (req.has_header("Transfer-Encoding"))
+    return CloudResponse::Error(411, "The body must be sent with a Content-Length.");
+  for (size_t i = 0; i < req.get_header_value_count("Content-Encoding"); ++i)
+    if (Lower(Trimmed(req.get_header_value("Content-Encoding", i))) != "identity")
+      return CloudResponse::Error(415, "The body must not be compressed.");
+  if (!req.has_header("Content-Length")) {
+    if (req.method == "POST" || req.method == "PUT" || req.method == "PATCH")
+      return CloudResponse::Error(411, "The body must be sent with a Content-Length.");
+    return std::nullopt;
+  }
+  std::string length = Trimmed(req.get_header_value("Content-Length"));
+  if (length.empty() || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos)
+    return CloudResponse::Error(400, "The Content-Length is not valid.");
+  uint64_t bytes = std::stoull(length);
+  if (bytes > HttpServer::MaxBodyBytes) return CloudResponse::Error(413, "The body is larger than 1 MiB.");
+  std::string type = req.get_header_value("Content-Type");
+  if (bytes > 0 && Lower(Trimmed(type.substr(0, type.find(';')))) != JsonType)
+    return CloudResponse::Error(415, "The body must be application/json.");
+  return std::nullopt;
+}
+
+// Runs every accepted connection through `HttpConnections` instead of the library's own
+// thread-per-connection loop, which lets one slow client hold a worker for as long as it likes.
+class InlineQueue final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> task) override { task(); }
+  void shutdown() override {}
+};
+
 }  // namespace
 
-HttpServer::HttpServer(CloudModule& module) : _module(module), _server(std::make_unique<httplib::Server>()) {
+class HttpServer::Front final : public httplib::Server {
+ public:
+  explicit Front(const HttpLimits& limits)
+      : _connections(limits, MaxBodyBytes, [this](httplib::Stream& stream, bool close, bool& closed) {
+          return process_request(stream, close, closed, nullptr);
+        }) {
+    new_task_queue = [] { return new InlineQueue; };
+  }
+
+  HttpConnections& Connections() { return _connections; }
+
+ private:
+  // Called on the accept thread for each new connection.
+  bool process_and_close_socket(socket_t sock) override {
+    _connections.Adopt(sock);
+    return true;
+  }
+
+  HttpConnections _connections;
+};
+
+HttpServer::HttpServer(CloudModule& module, const HttpLimits& limits)
+    : _module(module), _server(std::make_unique<Front>(limits)) {
   Route();
 }
 
@@ -50,6 +119,13 @@ HttpServer::~HttpServer() {
 
 void HttpServer::Route() {
   httplib::Server& s = *_server;
+  s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    auto refused = RefusedBody(req);
+    if (!refused) return httplib::Server::HandlerResponse::Unhandled;
+    Send(res, *refused);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  // Never reached with the checks above; kept so the library's own reading is bounded too.
   s.set_payload_max_length(MaxBodyBytes);
   // Answers are small and written in pieces; without this, delayed acknowledgements add
   // tens of milliseconds to every call on a kept-alive connection.
@@ -98,15 +174,23 @@ bool HttpServer::Bind(const std::string& host, int port) {
 
 void HttpServer::Listen() {
   if (_port == 0) throw pb::InvalidOperationError("The cloud server cannot listen before it is bound.");
+  _server->Connections().Open();
   _server->listen_after_bind();
+  _server->Connections().Drain();
+}
+
+size_t HttpServer::OpenConnections() const {
+  return _server->Connections().OpenConnections();
 }
 
 void HttpServer::Start() {
   if (_port == 0) throw pb::InvalidOperationError("The cloud server cannot start before it is bound.");
   if (_thread.joinable()) throw pb::InvalidOperationError("The cloud server is already started.");
   _finished = false;
+  _server->Connections().Open();
   _thread = std::thread([this] {
     _server->listen_after_bind();
+    _server->Connections().Drain();
     _finished = true;
   });
   // The socket already listens, so clients could connect now; waiting for the accept loop
