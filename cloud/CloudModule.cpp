@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -84,6 +86,57 @@ std::mt19937_64 MakeRng(const std::optional<uint64_t>& seed) {
   return std::mt19937_64(sequence);
 }
 
+// The JSON reader refuses a whole document for one number beyond the range of a double
+// (1e400, a 401-digit integer). Such a literal becomes a string, so the command that holds it
+// fails its decoding and is skipped like any other malformed command.
+std::string WithUnrepresentableNumbersAsText(std::string_view text, bool& changed) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (size_t i = 0; i < text.size();) {
+    char ch = text[i];
+    if (inString) {
+      out += ch;
+      if (ch == '\\' && i + 1 < text.size()) out += text[++i];
+      else if (ch == '"') inString = false;
+      ++i;
+    } else if (ch == '"') {
+      inString = true;
+      out += ch;
+      ++i;
+    } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
+      size_t end = text.find_first_not_of("0123456789+-.eE", i);
+      if (end == std::string_view::npos) end = text.size();
+      std::string literal(text.substr(i, end - i));
+      if (std::isinf(std::strtod(literal.c_str(), nullptr))) {
+        out += "\"unrepresentable number\"";
+        changed = true;
+      } else {
+        out += literal;
+      }
+      i = end;
+    } else {
+      out += ch;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The whole body is the document: a NUL, which the reader takes for the end of its input,
+// cannot be part of valid JSON, so a body holding one is refused rather than cut short.
+std::optional<nlohmann::json> ParseBody(std::string_view body) {
+  if (body.find('\0') != std::string_view::npos) return std::nullopt;
+  nlohmann::json json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  if (!json.is_discarded()) return json;
+  bool changed = false;
+  std::string mended = WithUnrepresentableNumbersAsText(body, changed);
+  if (!changed) return std::nullopt;
+  json = nlohmann::json::parse(mended, nullptr, false);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
+}
+
 }  // namespace
 
 std::filesystem::path CloudModule::DefaultDatabaseFile() {
@@ -161,8 +214,9 @@ CloudResponse CloudModule::SignInAnonymous(const std::optional<std::string>& ses
 CloudResponse CloudModule::SignInBody(std::string_view body, const std::string& clientAddress) {
   if (body.find_first_not_of(" \t\r\n") == std::string_view::npos)
     return SignInAnonymous(std::nullopt, clientAddress);
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded()) return CloudResponse::Error(400, "The body is not valid JSON.");
+  std::optional<nlohmann::json> parsed = ParseBody(body);
+  if (!parsed) return CloudResponse::Error(400, "The body is not valid JSON.");
+  const nlohmann::json& json = *parsed;
   if (!json.is_object()) return CloudResponse::Error(400, "The body must be a JSON object.");
   auto it = json.find("sessionToken");
   if (it == json.end() || it->is_null()) return SignInAnonymous(std::nullopt, clientAddress);
@@ -264,8 +318,9 @@ CloudResponse CloudModule::ProcessBatchBody(std::string_view sessionToken, std::
     return CloudResponse::Error(500, "The batch failed on the server.");
   }
   if (!player) return CloudResponse::Error(401, "The session token is not valid.");
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded()) return CloudResponse::Error(400, "The body is not valid JSON.");
+  std::optional<nlohmann::json> parsed = ParseBody(body);
+  if (!parsed) return CloudResponse::Error(400, "The body is not valid JSON.");
+  nlohmann::json& json = *parsed;
   auto commands = json.is_object() ? json.find("commands") : json.end();
   if (!json.is_object() || commands == json.end() || !commands->is_array())
     return CloudResponse::Error(400, "The body must be an object with a list of commands.");

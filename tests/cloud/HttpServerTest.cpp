@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "CloudTestSupport.h"
+#include "RawHttp.h"
 #include "cloud/HttpServer.h"
 #include "platform/core/Log.h"
 
@@ -198,6 +199,145 @@ TEST_F(HttpServerTest, SignUpsBeyondTheBoundOfAnAddressGet429UntilTheNextMinute)
   EXPECT_EQ(again->status, 200) << "signing in again is no sign-up";
   _clock.Clock->Advance(pb::Seconds(60));
   SignUp();
+}
+
+TEST_F(HttpServerTest, BodiesTheApiDoesNotTakeAreRefusedBeforeTheyAreRead) {
+  std::string token = SignUp();
+  json before = Profile(token);
+  const std::string auth = "Authorization: Bearer " + token + "\r\n";
+  const std::string typed = auth + "Content-Type: application/json\r\n";
+  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+
+  // Over the limit, and every one of its commands would apply if it were read.
+  const std::string one = Command(T::COLLECT_MATERIAL, "ARMOR", 1).dump();
+  std::string many = R"({"commands": [)" + one;
+  while (many.size() <= HttpServer::MaxBodyBytes) many += "," + one;
+  many += "]}";
+  std::string chunked;
+  for (size_t at = 0; at < many.size(); at += 65536) {
+    std::string chunk = many.substr(at, 65536);
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+    chunked += size + chunk + "\r\n";
+  }
+  chunked += "0\r\n\r\n";
+  const std::string form = "a=" + std::string(9000, 'x');
+
+  struct Case {
+    const char* Name;
+    std::string Request;
+    int Status;
+  } cases[] = {
+      {"a chunked body over the limit",
+       test::RawRequest(BatchPath, typed + "Transfer-Encoding: chunked\r\n", chunked, false), 411},
+      {"a body with neither length nor chunks", test::RawRequest(BatchPath, typed, batch, false), 411},
+      {"a gzip body", test::RawRequest(BatchPath, typed + "Content-Encoding: gzip\r\n", "\x1f\x8b\x08\0" + batch),
+       415},
+      {"a deflate body", test::RawRequest(BatchPath, typed + "Content-Encoding: deflate\r\n", batch), 415},
+      {"a form body over 8 KiB",
+       test::RawRequest(BatchPath, auth + "Content-Type: application/x-www-form-urlencoded\r\n", form), 415},
+      {"a form sign-in", test::RawRequest("/v1/auth/anonymous", "Content-Type: multipart/form-data\r\n", "{}"),
+       415},
+      {"a text body", test::RawRequest(BatchPath, auth + "Content-Type: text/plain\r\n", batch), 415},
+      {"a body without a type", test::RawRequest(BatchPath, auth, batch), 415},
+      {"a length that is not a number",
+       test::RawRequest(BatchPath, typed + "Content-Length: 0x10\r\n", batch, false), 400},
+  };
+  for (const auto& c : cases) {
+    test::RawConnection connection(_server->Port());
+    ASSERT_TRUE(connection.Connected()) << c.Name;
+    connection.Send(c.Request);
+    connection.CloseWrite();
+    auto answer = connection.ReadAnswer();
+    ASSERT_TRUE(answer) << c.Name;
+    EXPECT_EQ(answer->Status, c.Status) << c.Name;
+    json error = json::parse(answer->Body, nullptr, false);
+    EXPECT_TRUE(error.is_object() && error["error"].is_string()) << c.Name << ": " << answer->Body;
+    EXPECT_EQ(Profile(token), before) << c.Name;
+  }
+
+  // A length over the limit is refused from the headers alone: the answer comes before the body.
+  test::RawConnection large(_server->Port());
+  large.Send(test::RawRequest(BatchPath, typed + "Content-Length: " + std::to_string(HttpServer::MaxBodyBytes + 1) +
+                                             "\r\n",
+                              "", false));
+  auto answer = large.ReadAnswer();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Status, 413);
+}
+
+TEST_F(HttpServerTest, JsonBodiesWithParametersIdentityOrAnExpectationAreTaken) {
+  std::string token = SignUp();
+  const std::string auth = "Authorization: Bearer " + token + "\r\n";
+  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+  test::RawConnection connection(_server->Port());
+  // One kept-alive connection: each request must leave the next one intact.
+  connection.Send(test::RawRequest(BatchPath, auth + "Content-Type: Application/JSON; charset=utf-8\r\n", batch));
+  auto first = connection.ReadAnswer();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Status, 200);
+  connection.Send(test::RawRequest(BatchPath, auth + "Content-Type: text/plain\r\n", batch));
+  auto refused = connection.ReadAnswer();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->Status, 415);
+  connection.Send(test::RawRequest(
+      BatchPath, auth + "Content-Type: application/json\r\nContent-Encoding: identity\r\n", batch));
+  auto identity = connection.ReadAnswer();
+  ASSERT_TRUE(identity);
+  EXPECT_EQ(identity->Status, 200);
+
+  std::string expecting = test::RawRequest(BatchPath, auth + "Content-Type: application/json\r\nExpect: 100-continue\r\n", batch);
+  size_t bodyAt = expecting.size() - batch.size();
+  connection.Send(expecting.substr(0, bodyAt));
+  auto proceed = connection.ReadAnswer(std::chrono::seconds(5), /*passContinue=*/false);
+  ASSERT_TRUE(proceed);
+  EXPECT_EQ(proceed->Status, 100);
+  connection.Send(expecting.substr(bodyAt));
+  auto last = connection.ReadAnswer();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->Status, 200);
+  EXPECT_EQ(json::parse(last->Body)["Materials"]["ArmorMaterials"], 15);
+}
+
+TEST_F(HttpServerTest, ABodyHoldingANulIsRefusedWhole) {
+  std::string token = SignUp();
+  json before = Profile(token);
+  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+  using namespace std::string_literals;
+  const std::string bodies[] = {batch + "\0"s, batch + "\0garbage"s, "\0"s + batch,
+                                batch.substr(0, batch.size() - 1) + "\0]}"s};
+  for (const auto& body : bodies) {
+    auto res = Batch(token, body);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400) << json(body).dump();
+  }
+  EXPECT_EQ(Profile(token), before);
+  auto signIn = Client().Post("/v1/auth/anonymous", "{}\0"s, "application/json");
+  ASSERT_TRUE(signIn);
+  EXPECT_EQ(signIn->status, 400);
+}
+
+TEST_F(HttpServerTest, ACommandWithAnUnrepresentableNumberIsSkippedAndTheRestApplies) {
+  std::string token = SignUp();
+  json before = Profile(token);
+  const std::string literals[] = {"1e400", "-1e400", std::string(401, '9'), "-" + std::string(401, '9')};
+  int applied = 0;
+  for (const auto& literal : literals) {
+    std::string gloves = R"({"Type": 9, "Id": "GLOVES", "Param1": )" + literal +
+                         R"(, "Param2": 0, "Param3": 0, "Flag": false, "Progress": null})";
+    std::string body = R"({"commands": [)" + Command(T::COLLECT_MATERIAL, "ARMOR", 5).dump() + "," + gloves + "," +
+                       Command(T::COLLECT_MATERIAL, "BOOTS", 2).dump() + "]}";
+    pb::LogCapture log;
+    auto res = Batch(token, body);
+    ASSERT_TRUE(res) << literal.substr(0, 8);
+    ASSERT_EQ(res->status, 200) << literal.substr(0, 8);
+    ++applied;
+    json profile = json::parse(res->body);
+    EXPECT_EQ(profile["Materials"]["ArmorMaterials"], 5 * applied) << literal.substr(0, 8);
+    EXPECT_EQ(profile["Materials"]["BootsMaterials"], 2 * applied) << literal.substr(0, 8);
+    EXPECT_EQ(profile["Materials"]["GlovesMaterials"], before["Materials"]["GlovesMaterials"]);
+    EXPECT_TRUE(log.Contains("Skipped command 1 ")) << log.All();
+  }
 }
 
 TEST_F(HttpServerTest, ConcurrentConnectionsOfOnePlayerLoseNoUpdate) {
