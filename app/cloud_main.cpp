@@ -1,13 +1,16 @@
 // planetbot-cloud: the game's cloud module served over HTTP.
 //
 //   planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] [--signups-per-minute N]
+//                   [--workers N] [--max-connections N] [--drain-seconds S]
 //
-// Binds 127.0.0.1:8080 unless told otherwise and stops cleanly on SIGTERM or SIGINT.
+// Binds 127.0.0.1:8080 unless told otherwise and stops on SIGTERM or SIGINT, giving the
+// requests under way up to the drain time to finish.
 
 #include <pthread.h>
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,7 +26,15 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] "
-               "[--signups-per-minute N]\n");
+               "[--signups-per-minute N]\n"
+               "                       [--workers N] [--max-connections N] [--drain-seconds S]\n");
+}
+
+// A whole number from `low` to `high`, digits only.
+bool ParseCount(const std::string& text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  value = std::stoi(text);
+  return value >= low && value <= high;
 }
 
 bool ParseListen(const std::string& text, std::string& host, int& port) {
@@ -43,6 +54,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 8080;
   planetbot::cloud::CloudModule::Options options;
+  planetbot::cloud::HttpLimits limits;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) {
@@ -66,6 +78,19 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.SignUpsPerMinute = std::stoi(value);
+    } else if (arg == "--workers" || arg == "--max-connections" || arg == "--drain-seconds") {
+      int n = 0;
+      bool workers = arg == "--workers", connections = arg == "--max-connections";
+      if (!ParseCount(value, workers || connections ? 1 : 0, workers ? 256 : connections ? 100000 : 600, n)) {
+        std::fprintf(stderr, "planetbot-cloud: %s does not take \"%s\".\n", arg.c_str(), value.c_str());
+        return 2;
+      }
+      if (workers)
+        limits.Workers = n;
+      else if (connections)
+        limits.MaxConnections = n;
+      else
+        limits.DrainTimeout = std::chrono::seconds(n);
     } else {
       Usage();
       return 2;
@@ -82,7 +107,7 @@ int main(int argc, char** argv) {
 
   try {
     planetbot::cloud::CloudModule module(options);
-    planetbot::cloud::HttpServer server(module);
+    planetbot::cloud::HttpServer server(module, limits);
     if (!server.Bind(host, port)) {
       pb::Log::Error("Cannot listen on " + host + ":" + std::to_string(port) + ".");
       return 1;
@@ -97,11 +122,7 @@ int main(int argc, char** argv) {
       stopping = true;
       if (served) return;
       pb::Log::Info(std::string("Stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ".");
-      // A signal can come before the accept loop runs, when a stop would be missed: repeat it.
-      while (!served) {
-        server.Stop();
-        std::this_thread::yield();
-      }
+      server.Stop();
     });
     server.Listen();
     served = true;

@@ -277,8 +277,9 @@ void HttpConnections::Adopt(int fd) {
 }
 
 void HttpConnections::Close(ConnectionPtr c) {
-  ::close(c->Fd);
+  // Counted out first, so a client that sees the close also finds its place free again.
   --_open;
+  ::close(c->Fd);
 }
 
 void HttpConnections::Linger(Connection& c) {
@@ -493,7 +494,8 @@ void HttpConnections::Drain() {
       // once. A handler inside its transaction still finishes it; its answer is lost.
       _cut = true;
       for (int fd : _running) ::shutdown(fd, SHUT_RDWR);
-      pb::Log::Warning("Stopped waiting for " + std::to_string(_busy) + " requests under way.");
+      pb::Log::Warning("The drain time ended with requests under way (" + std::to_string(_busy) +
+                       "); their connections are cut.");
     }
     _workersEnd = true;
   }

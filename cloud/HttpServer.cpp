@@ -77,28 +77,42 @@ std::optional<CloudResponse> RefusedBody(const httplib::Request& req) {
   return std::nullopt;
 }
 
-// Runs every accepted connection through `HttpConnections` instead of the library's own
-// thread-per-connection loop, which lets one slow client hold a worker for as long as it likes.
-class InlineQueue final : public httplib::TaskQueue {
- public:
-  void enqueue(std::function<void()> task) override { task(); }
-  void shutdown() override {}
-};
-
 }  // namespace
 
+// Runs every accepted connection through `HttpConnections` instead of the library's own
+// thread-per-connection loop, which lets one slow client hold a worker for as long as it likes.
 class HttpServer::Front final : public httplib::Server {
  public:
   explicit Front(const HttpLimits& limits)
       : _connections(limits, MaxBodyBytes, [this](httplib::Stream& stream, bool close, bool& closed) {
           return process_request(stream, close, closed, nullptr);
         }) {
-    new_task_queue = [] { return new InlineQueue; };
+    new_task_queue = [this] { return new AcceptQueue(*this); };
+    // The accept loop looks for a stop this often, so a stop asked before it ran is not lost.
+    set_idle_interval(0, 100000);
   }
 
   HttpConnections& Connections() { return _connections; }
 
+  void RequestStop() {
+    _stopRequested = true;
+    stop();
+  }
+
  private:
+  class AcceptQueue final : public httplib::TaskQueue {
+   public:
+    explicit AcceptQueue(Front& front) : _front(front) {}
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+    void on_idle() override {
+      if (_front._stopRequested) _front.stop();
+    }
+
+   private:
+    Front& _front;
+  };
+
   // Called on the accept thread for each new connection.
   bool process_and_close_socket(socket_t sock) override {
     _connections.Adopt(sock);
@@ -106,6 +120,7 @@ class HttpServer::Front final : public httplib::Server {
   }
 
   HttpConnections _connections;
+  std::atomic<bool> _stopRequested{false};
 };
 
 HttpServer::HttpServer(CloudModule& module, const HttpLimits& limits)
@@ -199,7 +214,7 @@ void HttpServer::Start() {
 }
 
 void HttpServer::Stop() {
-  _server->stop();
+  _server->RequestStop();
   if (_thread.joinable()) _thread.join();
 }
 
