@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/core/PrivateFile.h"
 #include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud {
@@ -88,6 +89,9 @@ struct StatementReset {
 }  // namespace
 
 ProfileStore::ProfileStore(const std::filesystem::path& file) : _file(file) {
+  // Profiles and token hashes are for the owner alone. SQLite gives the -wal and -shm files
+  // the mode of the database, so creating it owner-only covers all three.
+  pb::PrivateFile::Create(file);
   if (sqlite3_open_v2(file.string().c_str(), &_db,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {

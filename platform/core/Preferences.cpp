@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "platform/core/Errors.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/core/Log.h"
 
 namespace pb {
@@ -166,9 +167,13 @@ std::vector<LogEntry> Load(const fs::path& file, Store& store) {
 // `file`: a crash at any point leaves either the old or the new file, never a torn one.
 bool WriteAtomically(const fs::path& file, const std::string& text, std::string& error) {
   fs::path temp = TempFile(file);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFile::FileMode);
+  if (fd < 0 || ::fchmod(fd, PrivateFile::FileMode) != 0) {
     error = std::strerror(errno);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+    }
     return false;
   }
   size_t written = 0;
@@ -382,14 +387,10 @@ fs::path DataDirectory::Get() {
   std::lock_guard lock(d.Mutex);
   fs::path path = d.Override.empty() ? DefaultDataDirectory() : d.Override;
   if (path == d.Created) return path;
-  std::error_code ec;
-  if (!path.parent_path().empty()) fs::create_directories(path.parent_path(), ec);
   // Saves, caches and tokens live here: only the owner may look inside.
-  if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-    if (fs::is_directory(path, ec)) {
-      d.Created = path;
-      return path;
-    }
+  if (PrivateFile::CreateDirectory(path)) {
+    d.Created = path;
+    return path;
   }
   Log::Error("Could not create the data directory " + Quoted(path) + ".");
   return path;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/PrivateFile.h"
 
 namespace pb {
 
@@ -23,6 +24,7 @@ FileAnalyticsService::FileAnalyticsService(std::filesystem::path file) : _file(s
 void FileAnalyticsService::RecordEvent(const AnalyticsEvent& event) {
   const std::string line = Analytics::ToJsonLine(event);
   Log::Info("Analytics event " + line);
+  PrivateFile::Create(_file);
   std::ofstream out(_file, std::ios::app);
   if (out) out << line << '\n';
   if (!out && !_writeFailed) {

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/PrivateFile.h"
 
 namespace pb {
 
@@ -105,6 +106,9 @@ void LocalNotifications::Save() const {
   std::filesystem::create_directories(_file.parent_path(), ec);
   auto temp = _file;
   temp += ".tmp";
+  // A temporary file left by a crash may have any mode: it is made afresh.
+  std::filesystem::remove(temp, ec);
+  PrivateFile::Create(temp);
   {
     std::ofstream out(temp, std::ios::trunc);
     out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

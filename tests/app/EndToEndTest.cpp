@@ -136,6 +136,24 @@ TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLe
   EXPECT_EQ(run.Log.find(token), std::string::npos) << "the session token must never be logged";
 }
 
+TEST_F(EndToEndTest, EveryFileOfTheDataDirectoryIsTheOwnersAloneWhateverTheUmask) {
+  const mode_t previous = umask(0);
+  const GameRun run = Play(dir, 8);
+  umask(previous);
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+  struct stat info {};
+  ASSERT_EQ(stat(dir.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  std::set<std::string> seen;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    ASSERT_EQ(lstat(entry.path().c_str(), &info), 0);
+    seen.insert(entry.path().filename().string());
+    EXPECT_EQ(info.st_mode & 0777, S_ISDIR(info.st_mode) ? 0700u : 0600u) << entry.path();
+  }
+  for (const char* file : {"cloud.db", "analytics.jsonl", "session_token"})
+    EXPECT_TRUE(seen.count(file)) << file;
+}
+
 TEST_F(EndToEndTest, ASecondStartSignsTheSamePlayerIn) {
   const GameRun first = Play(dir, 3);
   ASSERT_EQ(first.ExitCode, 0) << first.Log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -38,6 +39,21 @@ PlayerRecord Player(const std::string& id) {
   record.StarterPackExpires = 300;
   record.Created = 50;
   return record;
+}
+
+TEST(ProfileStoreTest, ANewDatabaseAndItsLogFilesAreTheOwnersAloneWhateverTheUmask) {
+  test::TempDir dir;
+  const mode_t previous = umask(0);
+  {
+    ProfileStore store(dir / "cloud.db");
+    store.Insert(Player("p1"), SessionToken::Hash{});
+    for (const char* name : {"cloud.db", "cloud.db-wal", "cloud.db-shm"}) {
+      struct stat info {};
+      ASSERT_EQ(stat((dir / name).c_str(), &info), 0) << name;
+      EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+  }
+  umask(previous);
 }
 
 TEST(ProfileStoreTest, CreatesTheSchemaWithItsVersionInWalMode) {
