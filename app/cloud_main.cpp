@@ -32,7 +32,8 @@ void Usage() {
 
 // A whole number from `low` to `high`, digits only.
 bool ParseCount(const std::string& text, int low, int high, int& value) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
   value = std::stoi(text);
   return value >= low && value <= high;
 }

@@ -97,8 +97,10 @@ std::string WithUnrepresentableNumbersAsText(std::string_view text, bool& change
     char ch = text[i];
     if (inString) {
       out += ch;
-      if (ch == '\\' && i + 1 < text.size()) out += text[++i];
-      else if (ch == '"') inString = false;
+      if (ch == '\\' && i + 1 < text.size())
+        out += text[++i];
+      else if (ch == '"')
+        inString = false;
       ++i;
     } else if (ch == '"') {
       inString = true;

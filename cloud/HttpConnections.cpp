@@ -24,9 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 struct HttpConnections::Connection {
   int Fd = -1;
-  std::string Buffer;  // received and not yet consumed by the library
-  size_t Read = 0;     // bytes of `Buffer` the library has consumed
-  size_t End = 0;      // end of the request handed over; 0 when it has no frame
+  std::string Buffer;       // received and not yet consumed by the library
+  size_t Read = 0;          // bytes of `Buffer` the library has consumed
+  size_t End = 0;           // end of the request handed over; 0 when it has no frame
   Clock::time_point Since;  // idle since, or first byte of the pending request, or lingering since
   bool Pending = false;     // a request has begun to arrive
   bool Unframed = false;    // handed over before its body: answered, then closed
@@ -389,7 +389,8 @@ void HttpConnections::Poll() {
     }
     if (ready.empty()) {
       int n = ::poll(fds.data(), fds.size(), MillisecondsUntil(next));
-      if (n < 0 && errno != EINTR) pb::Log::Error(std::string("Polling the connections failed: ") + strerror(errno));
+      if (n < 0 && errno != EINTR)
+        pb::Log::Error(std::string("Polling the connections failed: ") + strerror(errno));
       if (fds[0].revents & POLLIN) {
         uint64_t count;
         [[maybe_unused]] ssize_t ignored = ::read(_wake, &count, sizeof count);

@@ -92,8 +92,8 @@ class HttpConnections {
   Serve _serve;
 
   std::mutex _mutex;
-  std::condition_variable _ready;  // workers: `_queue` has work or they must end
-  std::condition_variable _idle;   // Drain: a worker finished one connection
+  std::condition_variable _ready;        // workers: `_queue` has work or they must end
+  std::condition_variable _idle;         // Drain: a worker finished one connection
   std::vector<ConnectionPtr> _incoming;  // to the poller: accepted or given back
   std::vector<ConnectionPtr> _queue;     // to the workers: a whole request arrived
   std::set<int> _running;                // sockets a worker is on, cut when the drain ends

@@ -18,8 +18,8 @@
 #include <variant>
 
 #include "platform/core/Errors.h"
-#include "platform/core/PrivateFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFile.h"
 
 namespace pb {
 namespace {

@@ -79,7 +79,8 @@ class CloudServerProcess {
 
  private:
   bool ReadSome(std::chrono::steady_clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd p{_log, POLLIN, 0};
     if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
     char chunk[4096];
@@ -101,8 +102,8 @@ class CloudServerProcess {
 
 TEST(CloudServerProcessTest, SigtermWithADrippingClientExitsWithinTheDrainTime) {
   test::TempDir dir;
-  CloudServerProcess server(
-      {"--listen", "127.0.0.1:0", "--db", (dir / "cloud.db").string(), "--drain-seconds", "1", "--workers", "2"});
+  CloudServerProcess server({"--listen", "127.0.0.1:0", "--db", (dir / "cloud.db").string(),
+                             "--drain-seconds", "1", "--workers", "2"});
   ASSERT_TRUE(server.Running());
   ASSERT_TRUE(server.WaitForLog(" with ", 20s)) << server.Log();
   ASSERT_GT(server.Port(), 0) << server.Log();

@@ -1,5 +1,3 @@
-#include "cloud/HttpConnections.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -8,6 +6,7 @@
 
 #include "CloudTestSupport.h"
 #include "RawHttp.h"
+#include "cloud/HttpConnections.h"
 #include "cloud/HttpServer.h"
 #include "platform/core/Log.h"
 
@@ -38,7 +37,8 @@ TEST(RequestFrameTest, FramesARequestFromItsBytesAlone) {
       {"headers under way", head + "Content-Le", S::Incomplete},
       {"a body under way", head + "Content-Length: 10\r\n\r\n{\"a\"", S::Body},
       {"a chunked body", head + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", S::Unframed},
-      {"chunks and a length", head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", S::Unframed},
+      {"chunks and a length", head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}",
+       S::Unframed},
       {"a POST without a length", head + "\r\n{}", S::Unframed},
       {"a length over the limit", head + "Content-Length: 1025\r\n\r\n", S::Unframed},
       {"a signed length", head + "Content-Length: +2\r\n\r\n{}", S::Unframed},
@@ -55,7 +55,8 @@ TEST(RequestFrameTest, FramesARequestFromItsBytesAlone) {
   std::string expecting = head + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
   RequestFrame frame = RequestFrame::Of(expecting, 4096, 1024);
   EXPECT_EQ(frame.Kind, S::Body);
-  EXPECT_EQ(expecting.substr(frame.ExpectBegin, frame.ExpectEnd - frame.ExpectBegin), "Expect: 100-continue\r\n");
+  EXPECT_EQ(expecting.substr(frame.ExpectBegin, frame.ExpectEnd - frame.ExpectBegin),
+            "Expect: 100-continue\r\n");
 }
 
 // A server with few workers and short timeouts, so hostile clients show quickly.
@@ -222,8 +223,9 @@ TEST_F(HttpConnectionsTest, StopClosesWaitingSocketsAndARequestInItsTransactionE
   std::thread client([&] {
     httplib::Client c("127.0.0.1", _server->Port());
     c.set_read_timeout(10);
-    result = Batch(c, token,
-                   json::array({Command(T::COLLECT_MATERIAL, "HELMET", 4), Command(T::COLLECT_MATERIAL, "JETPACK", 6)}));
+    result = Batch(
+        c, token,
+        json::array({Command(T::COLLECT_MATERIAL, "HELMET", 4), Command(T::COLLECT_MATERIAL, "JETPACK", 6)}));
   });
   ASSERT_EQ(entered.get_future().wait_for(10s), std::future_status::ready);
   pb::LogCapture log;

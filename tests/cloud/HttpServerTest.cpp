@@ -206,7 +206,8 @@ TEST_F(HttpServerTest, BodiesTheApiDoesNotTakeAreRefusedBeforeTheyAreRead) {
   json before = Profile(token);
   const std::string auth = "Authorization: Bearer " + token + "\r\n";
   const std::string typed = auth + "Content-Type: application/json\r\n";
-  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+  const std::string batch =
+      json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
 
   // Over the limit, and every one of its commands would apply if it were read.
   const std::string one = Command(T::COLLECT_MATERIAL, "ARMOR", 1).dump();
@@ -231,13 +232,13 @@ TEST_F(HttpServerTest, BodiesTheApiDoesNotTakeAreRefusedBeforeTheyAreRead) {
       {"a chunked body over the limit",
        test::RawRequest(BatchPath, typed + "Transfer-Encoding: chunked\r\n", chunked, false), 411},
       {"a body with neither length nor chunks", test::RawRequest(BatchPath, typed, batch, false), 411},
-      {"a gzip body", test::RawRequest(BatchPath, typed + "Content-Encoding: gzip\r\n", "\x1f\x8b\x08\0" + batch),
-       415},
+      {"a gzip body",
+       test::RawRequest(BatchPath, typed + "Content-Encoding: gzip\r\n", "\x1f\x8b\x08\0" + batch), 415},
       {"a deflate body", test::RawRequest(BatchPath, typed + "Content-Encoding: deflate\r\n", batch), 415},
       {"a form body over 8 KiB",
        test::RawRequest(BatchPath, auth + "Content-Type: application/x-www-form-urlencoded\r\n", form), 415},
-      {"a form sign-in", test::RawRequest("/v1/auth/anonymous", "Content-Type: multipart/form-data\r\n", "{}"),
-       415},
+      {"a form sign-in",
+       test::RawRequest("/v1/auth/anonymous", "Content-Type: multipart/form-data\r\n", "{}"), 415},
       {"a text body", test::RawRequest(BatchPath, auth + "Content-Type: text/plain\r\n", batch), 415},
       {"a body without a type", test::RawRequest(BatchPath, auth, batch), 415},
       {"a length that is not a number",
@@ -258,9 +259,9 @@ TEST_F(HttpServerTest, BodiesTheApiDoesNotTakeAreRefusedBeforeTheyAreRead) {
 
   // A length over the limit is refused from the headers alone: the answer comes before the body.
   test::RawConnection large(_server->Port());
-  large.Send(test::RawRequest(BatchPath, typed + "Content-Length: " + std::to_string(HttpServer::MaxBodyBytes + 1) +
-                                             "\r\n",
-                              "", false));
+  large.Send(test::RawRequest(
+      BatchPath, typed + "Content-Length: " + std::to_string(HttpServer::MaxBodyBytes + 1) + "\r\n", "",
+      false));
   auto answer = large.ReadAnswer();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->Status, 413);
@@ -269,10 +270,12 @@ TEST_F(HttpServerTest, BodiesTheApiDoesNotTakeAreRefusedBeforeTheyAreRead) {
 TEST_F(HttpServerTest, JsonBodiesWithParametersIdentityOrAnExpectationAreTaken) {
   std::string token = SignUp();
   const std::string auth = "Authorization: Bearer " + token + "\r\n";
-  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+  const std::string batch =
+      json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
   test::RawConnection connection(_server->Port());
   // One kept-alive connection: each request must leave the next one intact.
-  connection.Send(test::RawRequest(BatchPath, auth + "Content-Type: Application/JSON; charset=utf-8\r\n", batch));
+  connection.Send(
+      test::RawRequest(BatchPath, auth + "Content-Type: Application/JSON; charset=utf-8\r\n", batch));
   auto first = connection.ReadAnswer();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Status, 200);
@@ -286,7 +289,8 @@ TEST_F(HttpServerTest, JsonBodiesWithParametersIdentityOrAnExpectationAreTaken) 
   ASSERT_TRUE(identity);
   EXPECT_EQ(identity->Status, 200);
 
-  std::string expecting = test::RawRequest(BatchPath, auth + "Content-Type: application/json\r\nExpect: 100-continue\r\n", batch);
+  std::string expecting =
+      test::RawRequest(BatchPath, auth + "Content-Type: application/json\r\nExpect: 100-continue\r\n", batch);
   size_t bodyAt = expecting.size() - batch.size();
   connection.Send(expecting.substr(0, bodyAt));
   auto proceed = connection.ReadAnswer(std::chrono::seconds(5), /*passContinue=*/false);
@@ -302,7 +306,8 @@ TEST_F(HttpServerTest, JsonBodiesWithParametersIdentityOrAnExpectationAreTaken) 
 TEST_F(HttpServerTest, ABodyHoldingANulIsRefusedWhole) {
   std::string token = SignUp();
   json before = Profile(token);
-  const std::string batch = json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
+  const std::string batch =
+      json{{"commands", json::array({Command(T::COLLECT_MATERIAL, "ARMOR", 5)})}}.dump();
   using namespace std::string_literals;
   const std::string bodies[] = {batch + "\0"s, batch + "\0garbage"s, "\0"s + batch,
                                 batch.substr(0, batch.size() - 1) + "\0]}"s};
@@ -325,8 +330,8 @@ TEST_F(HttpServerTest, ACommandWithAnUnrepresentableNumberIsSkippedAndTheRestApp
   for (const auto& literal : literals) {
     std::string gloves = R"({"Type": 9, "Id": "GLOVES", "Param1": )" + literal +
                          R"(, "Param2": 0, "Param3": 0, "Flag": false, "Progress": null})";
-    std::string body = R"({"commands": [)" + Command(T::COLLECT_MATERIAL, "ARMOR", 5).dump() + "," + gloves + "," +
-                       Command(T::COLLECT_MATERIAL, "BOOTS", 2).dump() + "]}";
+    std::string body = R"({"commands": [)" + Command(T::COLLECT_MATERIAL, "ARMOR", 5).dump() + "," + gloves +
+                       "," + Command(T::COLLECT_MATERIAL, "BOOTS", 2).dump() + "]}";
     pb::LogCapture log;
     auto res = Batch(token, body);
     ASSERT_TRUE(res) << literal.substr(0, 8);

@@ -1,5 +1,3 @@
-#include "platform/core/PrivateFile.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Preferences.h"
+#include "platform/core/PrivateFile.h"
 
 namespace pb {
 namespace {
