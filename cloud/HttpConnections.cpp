@@ -297,7 +297,7 @@ void HttpConnections::Refuse(Connection& c, int status, const char* message) {
   Linger(c);
 }
 
-HttpConnections::Step HttpConnections::Advance(Connection& c, bool readable) {
+HttpConnections::Step HttpConnections::Advance(Connection& c, bool readable, bool fresh) {
   Clock::time_point now = Clock::now();
   if (readable) {
     char chunk[ReadChunk];
@@ -328,6 +328,11 @@ HttpConnections::Step HttpConnections::Advance(Connection& c, bool readable) {
   if (!c.Pending) {
     c.Pending = true;
     c.Since = now;
+  } else if (!readable && !fresh) {
+    // Nothing new arrived: only the clock can have moved. Parsing every waiting request on every
+    // wake-up would let many half-sent ones cost the poller a great deal.
+    if (now - c.Since >= _limits.RequestTimeout) Refuse(c, 408, "The request did not arrive in time.");
+    return Step::Wait;
   }
   RequestFrame frame = RequestFrame::Of(c.Buffer, MaxHeaderBytes, _maxBodyBytes);
   switch (frame.Kind) {
@@ -370,7 +375,7 @@ void HttpConnections::Poll() {
     std::vector<ConnectionPtr> ready;
     // A connection given back may already hold its next request; one just accepted may not.
     for (auto& c : arrived) {
-      Step step = Advance(*c, false);
+      Step step = Advance(*c, false, true);
       if (step == Step::HandOver)
         ready.push_back(std::move(c));
       else if (step == Step::Close)
@@ -397,7 +402,7 @@ void HttpConnections::Poll() {
       }
       std::vector<ConnectionPtr> still;
       for (size_t i = 0; i < waiting.size(); ++i) {
-        Step step = Advance(*waiting[i], (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0);
+        Step step = Advance(*waiting[i], (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0, false);
         if (step == Step::HandOver)
           ready.push_back(std::move(waiting[i]));
         else if (step == Step::Close)

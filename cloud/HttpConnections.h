@@ -79,7 +79,9 @@ class HttpConnections {
   enum class Step { Wait, HandOver, Close };
 
   void Poll();
-  Step Advance(Connection& c, bool readable);
+  /// Reads what `readable` says has come, then judges the request; `fresh` for a connection
+  /// just taken in or given back, whose buffer may already hold a request.
+  Step Advance(Connection& c, bool readable, bool fresh);
   void Refuse(Connection& c, int status, const char* message);
   void Work();
   bool Run(Connection& c);
