@@ -38,8 +38,9 @@ struct AudioHubTest : ::testing::Test {
     pb::Content::SetRoot(savedRoot);
   }
 
-  /// `leaves`: child objects of the hub; `hubFields`: the hub's fields naming them.
-  void Build(pb::Json leaves, pb::Json hubFields) {
+  /// `leaves`: child objects of the hub; `hubFields`: the hub's fields naming them. A vector, as
+  /// a braced list of one JSON value is a copy of it for clang and an array for gcc.
+  void Build(std::vector<pb::Json> leaves, pb::Json hubFields) {
     pb::Json hubObject = {
         {"id", "hub"},
         {"name", "Sounds"},
@@ -155,7 +156,8 @@ TEST_F(AudioHubTest, EveryOperationPlaysItsOwnLeaf) {
       PLANETBOT_AUDIO_FEEDBACK_EVENTS(PLANETBOT_AUDIO_ROW)
 #undef PLANETBOT_AUDIO_ROW
   };
-  pb::Json leaves = pb::Json::array(), fields = pb::Json::object();
+  std::vector<pb::Json> leaves;
+  pb::Json fields = pb::Json::object();
   for (auto& op : ops) {
     leaves.push_back(Leaf(op.Member, {{"_audioClip", "Audio/Tap"}}));
     fields[op.Member] = op.Member;
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Indices, ChestItemTest,
 
 TEST_F(AudioHubTest, AChestItemWithoutAClipOrWithoutLeavesIsSilent) {
   pb::LogCapture log;
-  Build(pb::Json::array(), pb::Json::object());
+  Build({}, pb::Json::object());
   planetbot::InventoryItem item;
   item.AudioClip = "Audio/Blaster";
   hub->OnChestItem(item, 0);
