@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cloud/CloudModule.h"
+#include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
@@ -14,6 +15,8 @@
 #include "platform/services/InProcessAuthenticationBackend.h"
 #include "platform/services/InProcessCloudFunctionService.h"
 #include "platform/services/NetworkReachability.h"
+#include "platform/services/SandboxInAppStore.h"
+#include "rules/products/PaidProduct.h"
 
 namespace planetbot {
 
@@ -34,10 +37,11 @@ pb::SignInAnswer SignInThrough(cloud::CloudModule& module, const std::string& to
 
 nlohmann::json CallThrough(cloud::CloudModule& module, const std::string& token, const std::string& name,
                            const std::string& function, const nlohmann::json& arguments) {
-  if (name != module.ModuleName() || function != "ProcessBatch")
+  if (name != module.ModuleName() || (function != "ProcessBatch" && function != "ValidatePurchase"))
     throw pb::TaskError("There is no cloud function " + name + "/" + function + ".",
                         static_cast<int>(pb::CloudFunctionErrorKind::Rejected));
-  cloud::CloudResponse r = module.ProcessBatchBody(token, arguments.dump());
+  cloud::CloudResponse r = function == "ProcessBatch" ? module.ProcessBatchBody(token, arguments.dump())
+                                                      : module.ValidatePurchaseBody(token, arguments.dump());
   if (r.Status == 401)
     throw pb::TaskError(r.Body.value("error", "The session was refused."),
                         static_cast<int>(pb::CloudFunctionErrorKind::Unauthorized));
@@ -58,6 +62,7 @@ GameServices::GameServices(const std::string& cloudUrl) {
   if (error)
     throw pb::InvalidOperationError("Cannot create the data directory " + pb::DataDirectory::Get().string() +
                                     ": " + error.message() + ".");
+  UseSandboxStore();
   if (cloudUrl.empty()) {
     UseEmbeddedModule();
     return;
@@ -73,10 +78,22 @@ GameServices::~GameServices() {
   pb::CloudFunctions::Set(nullptr);
   pb::PlayerAuthentication::Set(nullptr);
   pb::NetworkReachability::Set(nullptr);
+  pb::InAppStore::Set(nullptr);
+}
+
+void GameServices::UseSandboxStore() {
+  // The sandbox sells what the paid products table lists, at the prices it gives; a real
+  // store would answer its own prices.
+  std::vector<pb::StoreProduct> products;
+  for (const auto& product : pb::Assets::Load<PaidProductsConfig>("Config/PaidProducts")->Products)
+    products.push_back({product.ProductId, product.PriceText});
+  pb::InAppStore::Set(std::make_shared<pb::SandboxInAppStore>(std::move(products), pb::ReceiptKey::Load()));
 }
 
 void GameServices::UseEmbeddedModule() {
-  _module = std::make_unique<cloud::CloudModule>(cloud::CloudModule::Options{});
+  cloud::CloudModule::Options options;
+  options.ReceiptKey = pb::ReceiptKey::Load();
+  _module = std::make_unique<cloud::CloudModule>(std::move(options));
   cloud::CloudModule& module = *_module;
   auto authentication =
       std::make_shared<pb::CloudPlayerAuthentication>(std::make_shared<pb::InProcessAuthenticationBackend>(

@@ -15,7 +15,8 @@ class CloudModule;
 
 /// The cloud backend the game plays against, bound into the platform's sign-in and cloud
 /// function services for the life of the object: the game's own cloud module in this process
-/// (on "cloud.db" in the data directory), or a running planetbot-cloud server over HTTP.
+/// (on "cloud.db" in the data directory), or a running planetbot-cloud server over HTTP; and
+/// the sandbox in-app store, signing with the receipt key of the environment or data directory.
 /// Create it before the engine and destroy it after.
 class GameServices {
  public:
@@ -31,6 +32,7 @@ class GameServices {
   static bool ParseCloudUrl(const std::string& url, std::string& host, int& port, std::string& problem);
 
  private:
+  void UseSandboxStore();
   void UseEmbeddedModule();
   void UseServer(const std::string& host, int port);
 

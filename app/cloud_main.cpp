@@ -2,6 +2,7 @@
 //
 //   planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] [--signups-per-minute N]
 //                   [--workers N] [--max-connections N] [--drain-seconds S]
+//                   [--receipt-key-file FILE]
 //
 // Binds 127.0.0.1:8080 unless told otherwise and stops on SIGTERM or SIGINT, giving the
 // requests under way up to the drain time to finish.
@@ -20,6 +21,7 @@
 #include "cloud/CloudModule.h"
 #include "cloud/HttpServer.h"
 #include "platform/core/Log.h"
+#include "platform/core/PurchaseReceipt.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ void Usage() {
   std::fprintf(stderr,
                "usage: planetbot-cloud [--listen HOST:PORT] [--db FILE] [--module NAME] "
                "[--signups-per-minute N]\n"
-               "                       [--workers N] [--max-connections N] [--drain-seconds S]\n");
+               "                       [--workers N] [--max-connections N] [--drain-seconds S]\n"
+               "                       [--receipt-key-file FILE]\n");
 }
 
 // A whole number from `low` to `high`, digits only.
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
   int port = 8080;
   planetbot::cloud::CloudModule::Options options;
   planetbot::cloud::HttpLimits limits;
+  std::string receiptKeyFile;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) {
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--db") {
       options.DatabaseFile = value;
+    } else if (arg == "--receipt-key-file") {
+      receiptKeyFile = value;
     } else if (arg == "--module") {
       options.ModuleName = value;
     } else if (arg == "--signups-per-minute") {
@@ -107,6 +113,9 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
+    // The key is a setting read from the environment or a file, never from the command line,
+    // where every user of the machine could read it.
+    options.ReceiptKey = pb::ReceiptKey::Load(receiptKeyFile);
     planetbot::cloud::CloudModule module(options);
     planetbot::cloud::HttpServer server(module, limits);
     if (!server.Bind(host, port)) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/WallClock.h"
+#include "rules/products/PaidProductRules.h"
 #include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud {
@@ -155,6 +156,8 @@ CloudModule::CloudModule(Options options, CloudRules rules)
       _rng(MakeRng(_options.Seed)) {
   if (_options.DatabaseFile.empty()) _options.DatabaseFile = DefaultDatabaseFile();
   _store = std::make_unique<ProfileStore>(_options.DatabaseFile);
+  if (!_options.ReceiptKey)
+    pb::Log::Warning("No receipt key is set: ValidatePurchase refuses every purchase receipt.");
 }
 
 std::optional<std::string> CloudModule::PlayerOf(std::string_view sessionToken) {
@@ -333,6 +336,89 @@ CloudResponse CloudModule::ProcessBatchBody(std::string_view sessionToken, std::
     clientId = it->get<std::string>();
   }
   return Run(*player, *commands, clientId);
+}
+
+CloudResponse CloudModule::RefusePurchase(const std::string& playerId, const std::string& transactionId,
+                                          const std::string& reason) {
+  // The signature is the receipt's secret part and never reaches the log; the transaction id
+  // comes from the client and is logged short and printable.
+  pb::Log::Warning("Refused purchase receipt \"" + Printable(transactionId) + "\" of player " + playerId + ": " +
+                   reason + ".");
+  CloudResponse current = Run(playerId, nlohmann::json::array(), std::nullopt);
+  if (!current.Ok()) return current;
+  return CloudResponse{200, {{"accepted", false}, {"reason", reason}, {"profile", std::move(current.Body)}}};
+}
+
+CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken, const nlohmann::json& receiptJson) {
+  std::optional<std::string> player;
+  try {
+    player = PlayerOf(sessionToken);
+  } catch (const std::exception& e) {
+    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
+    return CloudResponse::Error(500, "The purchase check failed on the server.");
+  }
+  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  const std::string transaction =
+      receiptJson.is_object() && receiptJson.contains("transactionId") && receiptJson["transactionId"].is_string()
+          ? receiptJson["transactionId"].get<std::string>()
+          : std::string();
+  if (!_options.ReceiptKey) {
+    pb::Log::Warning("Refused purchase receipt \"" + Printable(transaction) + "\" of player " + *player +
+                     ": the server has no receipt key.");
+    return CloudResponse::Error(503, "The server cannot check purchase receipts: it has no receipt key.");
+  }
+  auto receipt = pb::PurchaseReceipt::FromJson(receiptJson);
+  if (!receipt) return RefusePurchase(*player, transaction, "the receipt is malformed");
+  if (!receipt->Verify(*_options.ReceiptKey))
+    return RefusePurchase(*player, transaction, "its signature does not match");
+  if (receipt->PlayerId != *player) return RefusePurchase(*player, transaction, "it is another player's receipt");
+  const PaidProduct* product = _rules.PaidProducts.Find(receipt->ProductId);
+  if (!product)
+    return RefusePurchase(*player, transaction, "there is no product \"" + Printable(receipt->ProductId) + "\"");
+  try {
+    const int64_t now = NowSeconds();
+    auto redemption = _store->Redeem(*player, {receipt->TransactionId, receipt->ProductId, receipt->Time},
+                                     [&](PlayerRecord& r) {
+                                       std::lock_guard lock(_rngMutex);
+                                       _processor.RollOver(r, now, _rng);
+                                       PlayerDataDTO& p = *r.Profile;
+                                       const bool starterPackOpen = p.StarterPack->Available;
+                                       const auto granted = rules::GrantPaidProduct(p, *product);
+                                       if (const auto* refusal = rules::RefusalOf(granted))
+                                         throw std::runtime_error(refusal->Text);
+                                       // The server counts the starter pack's offer from sign-up:
+                                       // once bought, its time is over.
+                                       if (starterPackOpen && !p.StarterPack->Available)
+                                         r.StarterPackExpires = std::min(r.StarterPackExpires, now);
+                                       _processor.Stamp(r, now);
+                                     });
+    if (!redemption.Record) return CloudResponse::Error(401, "The session token is not valid.");
+    if (!redemption.Granted) return RefusePurchase(*player, transaction, "its transaction was granted before");
+    pb::Log::Info("Granted product " + product->ProductId + " of purchase \"" + Printable(transaction) +
+                  "\" to player " + *player + ".");
+    return CloudResponse{
+        200, {{"accepted", true}, {"profile", ProfileJson::EncodeProfile(*redemption.Record->Profile)}}};
+  } catch (const std::exception& e) {
+    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
+    return CloudResponse::Error(500, "The purchase check failed on the server.");
+  }
+}
+
+CloudResponse CloudModule::ValidatePurchaseBody(std::string_view sessionToken, std::string_view body) {
+  std::optional<std::string> player;
+  try {
+    player = PlayerOf(sessionToken);
+  } catch (const std::exception& e) {
+    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
+    return CloudResponse::Error(500, "The purchase check failed on the server.");
+  }
+  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+  if (json.is_discarded()) return CloudResponse::Error(400, "The body is not valid JSON.");
+  auto receipt = json.is_object() ? json.find("receipt") : json.end();
+  if (!json.is_object() || receipt == json.end() || !receipt->is_object())
+    return CloudResponse::Error(400, "The body must be an object with a receipt.");
+  return ValidatePurchase(sessionToken, *receipt);
 }
 
 }  // namespace planetbot::cloud

@@ -16,10 +16,12 @@
 #include "cloud/CommandLimits.h"
 #include "cloud/CommandProcessor.h"
 #include "cloud/ProfileStore.h"
+#include "platform/core/PurchaseReceipt.h"
 
 namespace planetbot::cloud {
 
-/// The game's cloud module: anonymous sign-in and the "ProcessBatch" function, the authority
+/// The game's cloud module: anonymous sign-in and the "ProcessBatch" and "ValidatePurchase"
+/// functions, the authority
 /// over every player's profile. The game calls it in process on a database in the user's data
 /// directory; `planetbot-cloud` serves the same object over HTTP. Safe from several threads.
 class CloudModule {
@@ -29,6 +31,8 @@ class CloudModule {
     std::string ModuleName = "planetbot";  ///< the name the functions are served under
     std::optional<uint64_t> Seed;          ///< fixes the draws of shops and tasks (tests)
     int SignUpsPerMinute = 10;             ///< new players per client address and minute, >= 0
+    /// The key store receipts are signed with; without one every receipt is refused.
+    std::optional<pb::ReceiptKey> ReceiptKey = std::nullopt;
   };
 
   /// Reads its rules from the content folder.
@@ -57,6 +61,17 @@ class CloudModule {
   /// 400 when it is not such an object.
   CloudResponse ProcessBatchBody(std::string_view sessionToken, std::string_view body);
 
+  /// Grants the product a store receipt proves was paid, once: the receipt must carry the
+  /// signature of the server's receipt key, name the token's player and a product of the paid
+  /// products table, and a transaction id never granted before (recorded in the transaction of
+  /// the grant). 200 {"accepted": true, "profile": ...} after the grant; 200 {"accepted":
+  /// false, "reason": "...", "profile": ...} when the receipt is refused, with nothing
+  /// granted; 401 for a bad token; 503 when the server has no receipt key (the receipt may
+  /// be sent again once it has one).
+  CloudResponse ValidatePurchase(std::string_view sessionToken, const nlohmann::json& receipt);
+  /// The function's body: {"receipt": {...}}; 400 when it is not such an object.
+  CloudResponse ValidatePurchaseBody(std::string_view sessionToken, std::string_view body);
+
   /// A client id as a batch may carry it.
   static bool IsClientId(std::string_view text);
 
@@ -72,6 +87,8 @@ class CloudModule {
   CloudResponse Run(const std::string& playerId, const nlohmann::json& commands,
                     const std::optional<std::string>& clientId);
   bool TakeSignUp(const std::string& clientAddress, int64_t now);
+  CloudResponse RefusePurchase(const std::string& playerId, const std::string& transactionId,
+                               const std::string& reason);
 
   Options _options;
   CloudRules _rules;

@@ -25,6 +25,7 @@ CloudRules CloudRules::Load() {
   }
   rules.FreeBonusCoins = track->FreeBonusCoins;
   rules.PremiumBonusCoins = track->PremiumBonusCoins;
+  rules.PaidProducts = *pb::Assets::Load<PaidProductsConfig>("Config/PaidProducts");
   return rules;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cloud/CloudConfig.h"
 #include "rules/commands/CommandRules.h"
+#include "rules/products/PaidProduct.h"
 #include "rules/unlocks/LockingConfig.h"
 
 namespace planetbot::cloud {
@@ -33,6 +34,7 @@ struct CloudRules {
   std::vector<Tier> Tiers;    ///< reward-track tiers by index
   int FreeBonusCoins = 0;     ///< coins of the end bonus without the premium row
   int PremiumBonusCoins = 0;  ///< coins of the end bonus with the premium row
+  PaidProductsConfig PaidProducts;  ///< the products sold for money ("Config/PaidProducts"), as the game reads them
 
   int MaxPlayerLevel() const { return static_cast<int>(Stages.size()) - 1; }
   int MaxTier() const { return static_cast<int>(Tiers.size()) - 1; }

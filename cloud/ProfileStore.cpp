@@ -32,6 +32,15 @@ CREATE TABLE players (
 ALTER TABLE players ADD COLUMN clients TEXT NOT NULL DEFAULT '[]';
 ALTER TABLE players ADD COLUMN usage TEXT NOT NULL DEFAULT '{}';
 )sql",
+    R"sql(
+CREATE TABLE purchases (
+  transaction_id TEXT PRIMARY KEY,
+  player_id      TEXT NOT NULL,
+  product_id     TEXT NOT NULL,
+  time           INTEGER NOT NULL,
+  redeemed       INTEGER NOT NULL
+);
+)sql",
 };
 
 // The bookkeeping columns are JSON the store alone writes: [[clientId, lastSeq], ...] and
@@ -116,15 +125,21 @@ ProfileStore::ProfileStore(const std::filesystem::path& file) : _file(file) {
     _store = Prepare(
         "UPDATE players SET profile = ?2, shop_period_start = ?3, tasks_period_start = ?4, "
         "starter_pack_expires = ?5, clients = ?6, usage = ?7, updated = strftime('%s','now') WHERE id = ?1");
+    _findPurchase = Prepare("SELECT 1 FROM purchases WHERE transaction_id = ?1");
+    _insertPurchase = Prepare(
+        "INSERT INTO purchases (transaction_id, player_id, product_id, time, redeemed) "
+        "VALUES (?1, ?2, ?3, ?4, strftime('%s','now'))");
   } catch (...) {
-    for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store, _findPurchase, _insertPurchase})
+      sqlite3_finalize(s);
     sqlite3_close(_db);
     throw;
   }
 }
 
 ProfileStore::~ProfileStore() {
-  for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {_insert, _findByToken, _load, _store, _findPurchase, _insertPurchase})
+    sqlite3_finalize(s);
   sqlite3_close(_db);
 }
 
@@ -275,6 +290,47 @@ std::optional<PlayerRecord> ProfileStore::Update(const std::string& playerId,
     if (_beforeCommit) _beforeCommit();
     Exec("COMMIT");
     return record;
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+ProfileStore::Redemption ProfileStore::Redeem(const std::string& playerId, const RedeemedPurchase& purchase,
+                                             const std::function<void(PlayerRecord&)>& grant) {
+  std::lock_guard lock(_mutex);
+  // The transaction id is looked up and recorded inside the write transaction of the grant:
+  // two answers for one receipt, from two threads or two processes, cannot both grant it.
+  Exec("BEGIN IMMEDIATE");
+  try {
+    Redemption result;
+    {
+      StatementReset reset{_load};
+      sqlite3_bind_text(_load, 1, playerId.c_str(), -1, SQLITE_TRANSIENT);
+      result.Record = Read(_load);
+    }
+    bool used = false;
+    {
+      StatementReset reset{_findPurchase};
+      sqlite3_bind_text(_findPurchase, 1, purchase.TransactionId.c_str(), -1, SQLITE_TRANSIENT);
+      int rc = sqlite3_step(_findPurchase);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("finding a purchase");
+      used = rc == SQLITE_ROW;
+    }
+    if (result.Record && !used) {
+      grant(*result.Record);
+      Write(*result.Record);
+      StatementReset reset{_insertPurchase};
+      sqlite3_bind_text(_insertPurchase, 1, purchase.TransactionId.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(_insertPurchase, 2, playerId.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(_insertPurchase, 3, purchase.ProductId.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(_insertPurchase, 4, purchase.Time);
+      if (sqlite3_step(_insertPurchase) != SQLITE_DONE) Fail("recording a purchase");
+      result.Granted = true;
+    }
+    if (_beforeCommit) _beforeCommit();
+    Exec("COMMIT");
+    return result;
   } catch (...) {
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

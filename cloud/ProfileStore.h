@@ -19,14 +19,15 @@ namespace planetbot::cloud {
 /// synchronous=FULL, so a committed batch survives a crash and an interrupted one leaves no
 /// trace. The schema carries a version number and is created and migrated on open. The
 /// module's bookkeeping (the client marks and the bounds used) lives in the player's row, so it
-/// commits in the same transaction as the profile it describes.
+/// commits in the same transaction as the profile it describes; the store purchases already
+/// granted are a table of their own, written in the transaction of their grant.
 ///
 /// All calls are safe from several threads; they are serialized on one connection. Several
 /// processes on one file are serialized by SQLite (write transactions begin IMMEDIATE and
 /// wait for a busy database).
 class ProfileStore {
  public:
-  static constexpr int SchemaVersion = 2;
+  static constexpr int SchemaVersion = 3;
 
   /// Opens (creating when missing) and migrates the database; a StoreError when it cannot,
   /// or when it was written by a newer schema.
@@ -48,6 +49,22 @@ class ProfileStore {
   std::optional<PlayerRecord> Update(const std::string& playerId,
                                      const std::function<void(PlayerRecord&)>& change);
 
+  /// A store purchase as the store records it once granted.
+  struct RedeemedPurchase {
+    std::string TransactionId;
+    std::string ProductId;
+    int64_t Time = 0;  ///< the receipt's, UTC seconds
+  };
+  struct Redemption {
+    std::optional<PlayerRecord> Record;  ///< the player after the call; empty: no such player
+    bool Granted = false;                ///< false: the transaction id was used before
+  };
+  /// In one write transaction: when `purchase`'s transaction id was never recorded, lets
+  /// `grant` work on the player's record, stores it and records the transaction id. When
+  /// `grant` throws, nothing is stored and the exception goes on.
+  Redemption Redeem(const std::string& playerId, const RedeemedPurchase& purchase,
+                    const std::function<void(PlayerRecord&)>& grant);
+
   /// Runs inside every write transaction just before its commit (a failure point for tests).
   void SetBeforeCommit(std::function<void()> hook);
 
@@ -65,6 +82,8 @@ class ProfileStore {
   sqlite3_stmt* _findByToken = nullptr;
   sqlite3_stmt* _load = nullptr;
   sqlite3_stmt* _store = nullptr;
+  sqlite3_stmt* _findPurchase = nullptr;
+  sqlite3_stmt* _insertPurchase = nullptr;
   std::function<void()> _beforeCommit;
   std::mutex _mutex;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "rules/economy/EconomyHelper.h"
+#include "rules/products/PaidProductRules.h"
 #include "rules/profile/SaturatingMath.h"
 
 namespace planetbot {
@@ -382,89 +383,52 @@ void PlayerStateManager::LocalPurchaseParts(int coinsCost, int partsReward) {
 
 // ---- grants ----
 
-// Coins and skip-ad tokens reach the profile through the claim rule, as a product rewarded
-// by an ad does on the server.
+// The grants are the rules the cloud module applies once it has checked the store's receipt.
 bool PlayerStateManager::LocalPurchaseCoins(int64_t amount) {
   if (!_playerData) return false;
-  if (Settle(rules::Claim(*_playerData, {0, amount, 0, 0}))) OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseCoins(*_playerData, amount))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseSkipAds(int64_t amount) {
   if (!_playerData) return false;
-  if (Settle(rules::Claim(*_playerData, {0, 0, 0, amount}))) OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseSkipAds(*_playerData, amount))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseSkipAllAdds() {
   if (!_playerData) return false;
-  _playerData->SkipAllAds = true;
-  OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseSkipAllAds(*_playerData))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseBattlePass() {
   if (!_playerData) return false;
-  _playerData->BattlePass->Premium = true;
-  OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseBattlePass(*_playerData))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseStarterPack(const std::vector<PackReward>& rewards) {
   if (!_playerData) return false;
-  LocalReceivePackRewards(rewards);
-  _playerData->StarterPack->Available = false;
-  OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseStarterPack(*_playerData, rewards))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseFrioPack(const std::vector<PackReward>& rewards) {
   if (!_playerData) return false;
-  LocalReceivePackRewards(rewards);
-  _playerData->FrioPackAvailable = false;
-  OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseFrioPack(*_playerData, rewards))) OnDataUpdated.Raise();
   return true;
 }
 
 bool PlayerStateManager::LocalPurchaseTarenPack(const std::vector<PackReward>& rewards) {
   if (!_playerData) return false;
-  LocalReceivePackRewards(rewards);
-  _playerData->TarenPackAvailable = false;
-  OnDataUpdated.Raise();
+  if (Settle(rules::PurchaseTarenPack(*_playerData, rewards))) OnDataUpdated.Raise();
   return true;
 }
 
 void PlayerStateManager::LocalReceivePackRewards(const std::vector<PackReward>& rewards) {
   if (!_playerData) return;
-  BalanceDTO2& balance = *_playerData->Balance;
-  MaterialsDTO& materials = *_playerData->Materials;
-  for (const auto& reward : rewards) {
-    const std::string& id = reward.CurrencyId;
-    int64_t* target = nullptr;
-    if (id == "COINS")
-      target = &balance.Coins;
-    else if (id == "PARTS")
-      target = &balance.Parts;
-    else if (id == "SKIP_ADS")
-      target = &balance.SkipAds;
-    else if (id == "BLASTER_MATERIALS")
-      target = &materials.BlasterMaterials;
-    else if (id == "ARMOR_MATERIALS")
-      target = &materials.ArmorMaterials;
-    else if (id == "HELMET_MATERIALS")
-      target = &materials.HelmetMaterials;
-    else if (id == "BOOTS_MATERIALS")
-      target = &materials.BootsMaterials;
-    else if (id == "GLOVES_MATERIALS")
-      target = &materials.GlovesMaterials;
-    else if (id == "JETPACK_MATERIALS")
-      target = &materials.JetpackMaterials;
-    else if (id == "SHOULDER_PADS_MATERIALS")
-      target = &materials.ShoulderPadsMaterials;
-    else if (id == "KNEE_PADS_MATERIALS")
-      target = &materials.KneePadsMaterials;
-    if (target) AddTo(*target, reward.Amount);
-  }
+  rules::ReceivePackRewards(*_playerData, rewards);
 }
 
 }  // namespace planetbot

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/profile/PackReward.h"
+#include "rules/products/PackReward.h"
 #include "foundation/time/SimpleStopwatch.h"
 #include "platform/core/Event.h"
 #include "platform/core/WallClock.h"

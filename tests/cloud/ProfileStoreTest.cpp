@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "CloudTestSupport.h"
+#include "PurchaseTestSupport.h"
 #include "cloud/CloudModule.h"
 #include "cloud/ProfileStore.h"
 
@@ -171,6 +172,44 @@ TEST(ProfileStoreTest, ADatabaseOfThePreviousSchemaIsMigratedAndKeepsItsPlayers)
   }
   EXPECT_EQ(Query(dir / "cloud.db", "PRAGMA user_version"), ProfileStore::SchemaVersion);
   EXPECT_EQ(Query(dir / "cloud.db", "SELECT count(*) FROM players"), 1);
+}
+
+// The fixture is a database the module of the schema before this one wrote: a new player whose
+// client sent one won level (command id 0), and that player's session token.
+TEST(ProfileStoreTest, ADatabaseOfSchemaTwoIsMigratedAndKeepsItsPlayersAndClientMarks) {
+  test::TempDir dir;
+  const std::filesystem::path fixtures = std::filesystem::path(PLANETBOT_SOURCE_DIR) / "tests/cloud/fixtures";
+  std::filesystem::copy_file(fixtures / "cloud_v2.db", dir / "cloud.db");
+  std::string token;
+  std::getline(std::ifstream(fixtures / "cloud_v2.session_token"), token);
+  ASSERT_EQ(Query(dir / "cloud.db", "PRAGMA user_version"), 2);
+  test::ClockScope clock;
+  {
+    CloudModule::Options options{dir / "cloud.db", "planetbot", 1};
+    options.ReceiptKey = test::Key();
+    CloudModule module(options, test::RulesWithPaidProducts());
+    EXPECT_EQ(module.Store().Version(), ProfileStore::SchemaVersion);
+    CloudResponse signIn = module.SignInAnonymous(token);
+    ASSERT_EQ(signIn.Status, 200);
+    const std::string player = signIn.Body["playerId"];
+    auto record = module.Store().Load(player);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Profile->Level, 1);
+    EXPECT_EQ(record->Profile->Balance->Coins, 100);
+    ASSERT_EQ(record->Clients.size(), 1u);
+    EXPECT_EQ(record->Clients[0].LastSeq, 0);
+
+    // The old command id is still known, and receipts are granted once from the first call.
+    nlohmann::json body{{"clientId", record->Clients[0].ClientId},
+                        {"commands", {test::Command(BatchCommandType::COLLECT_MATERIAL, "ARMOR", 5)}}};
+    body["commands"][0]["Seq"] = 0;
+    EXPECT_EQ(module.ProcessBatchBody(token, body.dump()).Body["Materials"]["ArmorMaterials"], 0);
+    nlohmann::json receipt = test::Receipt(player, "coins_money", test::Key()).ToJson();
+    EXPECT_TRUE(module.ValidatePurchase(token, receipt).Body["accepted"].get<bool>());
+    EXPECT_FALSE(module.ValidatePurchase(token, receipt).Body["accepted"].get<bool>());
+  }
+  EXPECT_EQ(Query(dir / "cloud.db", "PRAGMA user_version"), ProfileStore::SchemaVersion);
+  EXPECT_EQ(Query(dir / "cloud.db", "SELECT count(*) FROM purchases"), 1);
 }
 
 TEST(ProfileStoreTest, AnUnopenableFileIsAStoreError) {
