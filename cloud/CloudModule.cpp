@@ -342,14 +342,15 @@ CloudResponse CloudModule::RefusePurchase(const std::string& playerId, const std
                                           const std::string& reason) {
   // The signature is the receipt's secret part and never reaches the log; the transaction id
   // comes from the client and is logged short and printable.
-  pb::Log::Warning("Refused purchase receipt \"" + Printable(transactionId) + "\" of player " + playerId + ": " +
-                   reason + ".");
+  pb::Log::Warning("Refused purchase receipt \"" + Printable(transactionId) + "\" of player " + playerId +
+                   ": " + reason + ".");
   CloudResponse current = Run(playerId, nlohmann::json::array(), std::nullopt);
   if (!current.Ok()) return current;
   return CloudResponse{200, {{"accepted", false}, {"reason", reason}, {"profile", std::move(current.Body)}}};
 }
 
-CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken, const nlohmann::json& receiptJson) {
+CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken,
+                                            const nlohmann::json& receiptJson) {
   std::optional<std::string> player;
   try {
     player = PlayerOf(sessionToken);
@@ -358,10 +359,10 @@ CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken, const
     return CloudResponse::Error(500, "The purchase check failed on the server.");
   }
   if (!player) return CloudResponse::Error(401, "The session token is not valid.");
-  const std::string transaction =
-      receiptJson.is_object() && receiptJson.contains("transactionId") && receiptJson["transactionId"].is_string()
-          ? receiptJson["transactionId"].get<std::string>()
-          : std::string();
+  const std::string transaction = receiptJson.is_object() && receiptJson.contains("transactionId") &&
+                                          receiptJson["transactionId"].is_string()
+                                      ? receiptJson["transactionId"].get<std::string>()
+                                      : std::string();
   if (!_options.ReceiptKey) {
     pb::Log::Warning("Refused purchase receipt \"" + Printable(transaction) + "\" of player " + *player +
                      ": the server has no receipt key.");
@@ -371,10 +372,12 @@ CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken, const
   if (!receipt) return RefusePurchase(*player, transaction, "the receipt is malformed");
   if (!receipt->Verify(*_options.ReceiptKey))
     return RefusePurchase(*player, transaction, "its signature does not match");
-  if (receipt->PlayerId != *player) return RefusePurchase(*player, transaction, "it is another player's receipt");
+  if (receipt->PlayerId != *player)
+    return RefusePurchase(*player, transaction, "it is another player's receipt");
   const PaidProduct* product = _rules.PaidProducts.Find(receipt->ProductId);
   if (!product)
-    return RefusePurchase(*player, transaction, "there is no product \"" + Printable(receipt->ProductId) + "\"");
+    return RefusePurchase(*player, transaction,
+                          "there is no product \"" + Printable(receipt->ProductId) + "\"");
   try {
     const int64_t now = NowSeconds();
     auto redemption = _store->Redeem(*player, {receipt->TransactionId, receipt->ProductId, receipt->Time},
@@ -393,7 +396,8 @@ CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken, const
                                        _processor.Stamp(r, now);
                                      });
     if (!redemption.Record) return CloudResponse::Error(401, "The session token is not valid.");
-    if (!redemption.Granted) return RefusePurchase(*player, transaction, "its transaction was granted before");
+    if (!redemption.Granted)
+      return RefusePurchase(*player, transaction, "its transaction was granted before");
     pb::Log::Info("Granted product " + product->ProductId + " of purchase \"" + Printable(transaction) +
                   "\" to player " + *player + ".");
     return CloudResponse{

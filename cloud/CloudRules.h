@@ -34,7 +34,8 @@ struct CloudRules {
   std::vector<Tier> Tiers;    ///< reward-track tiers by index
   int FreeBonusCoins = 0;     ///< coins of the end bonus without the premium row
   int PremiumBonusCoins = 0;  ///< coins of the end bonus with the premium row
-  PaidProductsConfig PaidProducts;  ///< the products sold for money ("Config/PaidProducts"), as the game reads them
+  PaidProductsConfig
+      PaidProducts;  ///< the products sold for money ("Config/PaidProducts"), as the game reads them
 
   int MaxPlayerLevel() const { return static_cast<int>(Stages.size()) - 1; }
   int MaxTier() const { return static_cast<int>(Tiers.size()) - 1; }

@@ -154,7 +154,8 @@ void HttpServer::Route() {
   s.Post(R"(/v1/modules/([^/]+)/functions/([^/]+))",
          [this](const httplib::Request& req, httplib::Response& res) {
            if (req.matches[1] != _module.ModuleName()) return SendError(res, 404, "There is no such module.");
-           if (req.matches[2] == "ProcessBatch") return Send(res, _module.ProcessBatchBody(BearerToken(req), req.body));
+           if (req.matches[2] == "ProcessBatch")
+             return Send(res, _module.ProcessBatchBody(BearerToken(req), req.body));
            if (req.matches[2] == "ValidatePurchase")
              return Send(res, _module.ValidatePurchaseBody(BearerToken(req), req.body));
            SendError(res, 404, "There is no such function.");

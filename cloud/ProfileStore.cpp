@@ -297,7 +297,7 @@ std::optional<PlayerRecord> ProfileStore::Update(const std::string& playerId,
 }
 
 ProfileStore::Redemption ProfileStore::Redeem(const std::string& playerId, const RedeemedPurchase& purchase,
-                                             const std::function<void(PlayerRecord&)>& grant) {
+                                              const std::function<void(PlayerRecord&)>& grant) {
   std::lock_guard lock(_mutex);
   // The transaction id is looked up and recorded inside the write transaction of the grant:
   // two answers for one receipt, from two threads or two processes, cannot both grant it.

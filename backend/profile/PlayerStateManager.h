@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/products/PackReward.h"
 #include "foundation/time/SimpleStopwatch.h"
 #include "platform/core/Event.h"
 #include "platform/core/WallClock.h"
 #include "rules/commands/CommandRules.h"
+#include "rules/products/PackReward.h"
 #include "rules/profile/PlayerDataDTO.h"
 #include "rules/rewards/BattlePassRewardConfig.h"
 

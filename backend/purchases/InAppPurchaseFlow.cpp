@@ -110,7 +110,8 @@ pb::StepList InAppPurchaseFlow::PurchaseSteps(PaidProduct product, pb::TaskSourc
   pb::PurchaseResult bought = co_await purchase;
   if (bought.Outcome == pb::PurchaseOutcome::Cancelled || !bought.Receipt) {
     const bool cancelled = bought.Outcome == pb::PurchaseOutcome::Cancelled;
-    pb::Log::Info("Purchase of " + product.ProductId + (cancelled ? " cancelled." : " failed: " + bought.Error));
+    pb::Log::Info("Purchase of " + product.ProductId +
+                  (cancelled ? " cancelled." : " failed: " + bought.Error));
     out.SetResult(cancelled ? PurchaseFlowResult::Cancelled : PurchaseFlowResult::Failed);
     co_return;
   }
@@ -155,7 +156,8 @@ pb::StepList InAppPurchaseFlow::ValidateSteps(pb::PurchaseReceipt receipt, Purch
   } catch (const std::exception& e) {
     // Kept with the store: sent again at the next start. The local grant shows until the next
     // sync's profile.
-    pb::Log::Error("The purchase of " + receipt.ProductId + " could not be validated and is kept: " + e.what());
+    pb::Log::Error("The purchase of " + receipt.ProductId +
+                   " could not be validated and is kept: " + e.what());
     co_return;
   }
   // The cloud answered for the receipt for good: the store may forget it.

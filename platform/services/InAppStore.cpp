@@ -10,7 +10,8 @@ class NoStore final : public IInAppStore {
  public:
   std::vector<StoreProduct> Products() const override { return {}; }
   Task<PurchaseResult> Purchase(const std::string&, const std::string&) override {
-    return CompletedTask(PurchaseResult{PurchaseOutcome::Failed, std::nullopt, "No in-app store is configured."});
+    return CompletedTask(
+        PurchaseResult{PurchaseOutcome::Failed, std::nullopt, "No in-app store is configured."});
   }
   std::vector<PurchaseReceipt> PendingPurchases() const override { return {}; }
   void FinishPurchase(const std::string&) override {}

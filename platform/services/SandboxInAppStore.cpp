@@ -87,7 +87,8 @@ bool SandboxInAppStore::WritePending(const std::vector<PurchaseReceipt>& receipt
   for (const auto& receipt : receipts) json.push_back(receipt.ToJson());
   const std::string text = json.dump() + "\n";
   std::error_code ec;
-  if (!_pendingFile.parent_path().empty()) std::filesystem::create_directories(_pendingFile.parent_path(), ec);
+  if (!_pendingFile.parent_path().empty())
+    std::filesystem::create_directories(_pendingFile.parent_path(), ec);
   const std::filesystem::path temp = _pendingFile.string() + ".tmp";
   // Owner-only from the start, written whole and synced, then renamed over the old list, so a
   // crash leaves either the old list or the new one.

@@ -14,11 +14,11 @@ namespace planetbot {
 /// store's receipt and the cloud module grants it again, with the same rule, once it has
 /// checked the receipt.
 struct PaidProduct {
-  std::string ProductId;             ///< the store's product id, as the receipt names it
+  std::string ProductId;               ///< the store's product id, as the receipt names it
   PaidGrant Grant = PaidGrant::Coins;  ///< what buying it grants
-  int64_t Amount = 0;                ///< coins or skip-ad tokens, for those kinds; >= 0
-  std::vector<PackReward> Rewards;   ///< a pack's contents, for the pack kinds
-  std::string PriceText;             ///< the price the sandbox store shows; a real store shows its own
+  int64_t Amount = 0;                  ///< coins or skip-ad tokens, for those kinds; >= 0
+  std::vector<PackReward> Rewards;     ///< a pack's contents, for the pack kinds
+  std::string PriceText;               ///< the price the sandbox store shows; a real store shows its own
 
   static void Describe(pb::Fields<PaidProduct>& f) {
     f.Field("ProductId", &PaidProduct::ProductId)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cloud/ProfileStore.h"
+#include "platform/core/PurchaseReceipt.h"
 
 namespace planetbot {
 namespace {
@@ -197,6 +198,54 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   auto record = store.Load(playerId);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->Profile->Level, 1);
+}
+
+// The game stopped after the sandbox store had answered for the starter pack and before the
+// cloud's answer: the receipt waits in the data directory, and the next start completes it.
+// (Buying through the offer's popup waits for the store screens.)
+TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
+  const std::string keyHex(64, '7');
+  fs::create_directories(dir);
+  std::ofstream(dir / "receipt_key") << keyHex << "\n";
+  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
+  const GameRun first = Play(dir, 3);
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  int64_t coinsBefore = 0;
+  {
+    cloud::ProfileStore store(dir / "cloud.db");
+    auto record = store.Load(playerId);
+    ASSERT_TRUE(record && record->Profile->StarterPack->Available);
+    coinsBefore = record->Profile->Balance->Coins;
+  }
+
+  pb::PurchaseReceipt receipt{
+      playerId, "starter_pack", pb::PurchaseReceipt::NewTransactionId(), 1'700'000'000, {}};
+  receipt.Sign(*pb::ReceiptKey::FromHex(keyHex));
+  std::ofstream(dir / "pending_purchases.json") << nlohmann::json::array({receipt.ToJson()}).dump();
+
+  const GameRun second = Play(dir, 3);
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_NE(second.Log.find("Sending the pending purchase of starter_pack to the cloud again."),
+            std::string::npos)
+      << second.Log;
+  EXPECT_NE(second.Log.find("The cloud granted the purchase of starter_pack."), std::string::npos)
+      << second.Log;
+  EXPECT_EQ(second.Log.find(receipt.Signature), std::string::npos) << "the signature is never logged";
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "pending_purchases.json")), nlohmann::json::array());
+
+  const GameRun third = Play(dir, 3);  // nothing is sent again
+  ASSERT_EQ(third.ExitCode, 0) << third.Log;
+  EXPECT_EQ(third.Log.find("Sending the pending purchase"), std::string::npos);
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_FALSE(record->Profile->StarterPack->Available);
+  EXPECT_EQ(record->Profile->Balance->Coins, coinsBefore + 1000);
+  EXPECT_EQ(record->Profile->Balance->Parts, 1500);
+  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 10);
+  EXPECT_EQ(record->Profile->Balance->SkipAds, 5);
 }
 
 TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {

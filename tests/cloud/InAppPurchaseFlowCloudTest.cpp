@@ -75,7 +75,8 @@ class InAppPurchaseFlowCloudTest : public ::testing::Test {
     CloudModule& m = *module;
     auto authentication = std::make_shared<pb::CloudPlayerAuthentication>(
         std::make_shared<pb::InProcessAuthenticationBackend>([&m](const std::string& token) {
-          CloudResponse r = m.SignInAnonymous(token.empty() ? std::nullopt : std::optional<std::string>(token));
+          CloudResponse r =
+              m.SignInAnonymous(token.empty() ? std::nullopt : std::optional<std::string>(token));
           return pb::SignInAnswer{r.Body.at("playerId"), r.Body.at("sessionToken")};
         }),
         dir / "session_token");

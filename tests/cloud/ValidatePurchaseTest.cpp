@@ -38,7 +38,9 @@ class ValidatePurchaseTest : public ::testing::Test {
     EXPECT_EQ(r.Status, 200);
     return {r.Body["playerId"], r.Body["sessionToken"]};
   }
-  json Stored(const Player& player) { return ProfileJson::EncodeProfile(*module->Store().Load(player.Id)->Profile); }
+  json Stored(const Player& player) {
+    return ProfileJson::EncodeProfile(*module->Store().Load(player.Id)->Profile);
+  }
   const PaidProduct& Product(const std::string& id) { return *module->Rules().PaidProducts.Find(id); }
 
   test::TempDir dir;
@@ -97,8 +99,8 @@ TEST_F(ValidatePurchaseTest, ARefusedReceiptGrantsNothingAndItsReasonIsLoggedWit
     const char* Reason;
   };
   const Case cases[] = {
-      {"another player's receipt", [&] { return test::Receipt(other.Id, "coins_money", test::Key()).ToJson(); },
-       "another player's"},
+      {"another player's receipt",
+       [&] { return test::Receipt(other.Id, "coins_money", test::Key()).ToJson(); }, "another player's"},
       {"a forged signature",
        [&] {
          pb::PurchaseReceipt r = test::Receipt(player.Id, "coins_money", test::Key());
@@ -167,7 +169,8 @@ TEST_F(ValidatePurchaseTest, AStoreFailureGrantsNothingAndLeavesTheReceiptUnused
 TEST_F(ValidatePurchaseTest, TheBodyAndTheTokenAreCheckedFirst) {
   Player player = SignUp();
   json receipt = test::Receipt(player.Id, "coins_money", test::Key()).ToJson();
-  EXPECT_EQ(module->ValidatePurchaseBody(std::string(64, '0'), json{{"receipt", receipt}}.dump()).Status, 401);
+  EXPECT_EQ(module->ValidatePurchaseBody(std::string(64, '0'), json{{"receipt", receipt}}.dump()).Status,
+            401);
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, "{").Status, 400);
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, json{{"receipt", "x"}}.dump()).Status, 400);
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, json::array().dump()).Status, 400);

@@ -1,10 +1,10 @@
-#include "platform/core/PurchaseReceipt.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/core/PurchaseReceipt.h"
 
 namespace pb {
 namespace {
@@ -24,7 +24,8 @@ TEST(PurchaseReceiptTest, ASignatureHoldsOnlyForItsFourFieldsAndItsKey) {
   EXPECT_TRUE(receipt.Verify(Key('a')));
   EXPECT_FALSE(receipt.Verify(Key('b')));
   for (auto change : std::initializer_list<void (*)(PurchaseReceipt&)>{
-           [](PurchaseReceipt& r) { r.PlayerId += "0"; }, [](PurchaseReceipt& r) { r.ProductId = "frio_pack"; },
+           [](PurchaseReceipt& r) { r.PlayerId += "0"; },
+           [](PurchaseReceipt& r) { r.ProductId = "frio_pack"; },
            [](PurchaseReceipt& r) { r.TransactionId += "1"; }, [](PurchaseReceipt& r) { ++r.Time; },
            [](PurchaseReceipt& r) { r.Signature[5] = r.Signature[5] == '0' ? '1' : '0'; },
            [](PurchaseReceipt& r) { r.Signature.clear(); }}) {
@@ -41,9 +42,15 @@ TEST(PurchaseReceiptTest, TheWireFormReadsBackAndAnythingElseIsRefused) {
   EXPECT_TRUE(back->Verify(Key('a')));
   const nlohmann::json good = receipt.ToJson();
   const std::pair<const char*, nlohmann::json> bad[] = {
-      {"playerId", ""},           {"playerId", "a\nb"},       {"productId", 7},
-      {"transactionId", nullptr}, {"time", -1},               {"time", 1.5},
-      {"time", "1700000000"},     {"signature", "ABCDEF"},    {"signature", std::string(64, 'G')},
+      {"playerId", ""},
+      {"playerId", "a\nb"},
+      {"productId", 7},
+      {"transactionId", nullptr},
+      {"time", -1},
+      {"time", 1.5},
+      {"time", "1700000000"},
+      {"signature", "ABCDEF"},
+      {"signature", std::string(64, 'G')},
       {"productId", std::string(129, 'x')},
   };
   for (const auto& [field, value] : bad) {

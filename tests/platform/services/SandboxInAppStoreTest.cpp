@@ -1,11 +1,10 @@
-#include "platform/services/SandboxInAppStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "ServicesTestSupport.h"
 #include "platform/core/Log.h"
+#include "platform/services/SandboxInAppStore.h"
 
 namespace pb {
 namespace {
