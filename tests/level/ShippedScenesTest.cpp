@@ -58,8 +58,8 @@ TEST_F(ShippedScenesTest, EachSceneHoldsTheManagersTheGameRequiresOfIt) {
   };
   for (const Case& c : {
            Case{"Game/Scenes/Splash",
-                {"AdManager", "PlayerCommandBatch", "PlayerCommandBatchAutoRetry", "ConsentManagementPrompt",
-                 "AppTrackingTransparencyPrompt", "SplashViewController"}},
+                {"AdManager", "PlayerCommandBatch", "InAppPurchaseFlow", "PlayerCommandBatchAutoRetry",
+                 "ConsentManagementPrompt", "AppTrackingTransparencyPrompt", "SplashViewController"}},
            Case{"Game/Scenes/MainMenu",
                 {"AdManager", "SettingsManager", "PlayerCommandReceiver", "PlayerCommandBatchAutoRetry",
                  "MobileNotificationsManager", "RequestReview", "MainMenuMusic", "MusicSource"}},
