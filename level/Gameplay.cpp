@@ -5,6 +5,7 @@
 #include "backend/run/PlayerLoot.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/time/SceneName.h"
+#include "level/ISectionEnemy.h"
 #include "level/LevelLoader.h"
 #include "level/RespawnPoint.h"
 #include "level/Section.h"
@@ -54,12 +55,15 @@ void Gameplay::OnEnable() {
   _onValvePassed = Valve::OnValvePassed.Subscribe([this](Valve& v) { OnValvePassed(v); });
   _onPlayerDead = Player::OnPlayerDead.Subscribe([this](Player& p) { OnPlayerDead(p); });
   _onSectionClear = Section::OnSectionClear.Subscribe([this](Section& s) { OnSectionClear(s); });
+  _onEnemyDestroyed =
+      ISectionEnemy::OnEnemyDestroyed.Subscribe([this](pb::GameObject&) { OnEnemyDestroyed(); });
 }
 
 void Gameplay::OnDisable() {
   _onValvePassed.Reset();
   _onPlayerDead.Reset();
   _onSectionClear.Reset();
+  _onEnemyDestroyed.Reset();
   // The lose sequence stops with this component; the slow motion must not outlive it.
   RestoreTimeScale();
 }

@@ -116,6 +116,7 @@ class Gameplay : public PlayerLevel {
   pb::Subscription _onValvePassed;
   pb::Subscription _onPlayerDead;
   pb::Subscription _onSectionClear;
+  pb::Subscription _onEnemyDestroyed;
 };
 
 }  // namespace planetbot

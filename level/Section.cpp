@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/EnemySpawnPoint.h"
+#include "level/ISectionEnemy.h"
 #include "level/Plate.h"
 #include "level/StaticBatch.h"
 #include "level/Valve.h"
@@ -37,11 +39,14 @@ void Section::Describe(pb::Fields<Section>& f) {
 void Section::OnEnable() {
   _onPlayerSpawned = Player::OnPlayerSpawned.Subscribe([this](Player& p) { _player = &p.GetGameObject(); });
   _onPlateActivated = Plate::OnActivate.Subscribe([this](Plate& p) { OnPlateActivated(p); });
+  _onEnemyDestroyed = ISectionEnemy::OnEnemyDestroyed.Subscribe(
+      [this](pb::GameObject& e) { OnEnemyDestroyed(e.GetInstanceID()); });
 }
 
 void Section::OnDisable() {
   _onPlayerSpawned.Reset();
   _onPlateActivated.Reset();
+  _onEnemyDestroyed.Reset();
 }
 
 void Section::Start() {
@@ -83,13 +88,26 @@ bool Section::SpawnEnemies(const std::string& containerName) {
   if (!points || points->ChildCount() == 0) return false;
   if (_enemiesContainer) return true;
   // The container is a root object so that enemies keep their place when sections move.
-  _enemiesContainer = pb::Engine::Current().CreateGameObject(containerName);
+  auto* container = pb::Engine::Current().CreateGameObject(containerName);
+  _enemiesContainer = container;
+  std::vector<EnemySpawnPoint*> spawns;
+  for (auto& child : points->GetChildren())
+    if (auto* spawn = child->GetComponent<EnemySpawnPoint>()) spawns.push_back(spawn);
+  for (auto* spawn : spawns)
+    if (auto* enemy = spawn->SpawnEnemy(container)) _enemies.push_back(enemy->GetInstanceID());
   return true;
 }
 
 void Section::Activate() {
   if (_activated) return;
   _activated = true;
+  if (auto* container = _enemiesContainer.Get()) {
+    std::vector<pb::Handle<pb::GameObject>> children;
+    for (auto& child : container->GetChildren()) children.emplace_back(child.get());
+    for (auto& h : children)
+      if (auto* child = h.Get())
+        if (auto* enemy = child->GetComponent<ISectionEnemy>()) enemy->Activate();
+  }
   OnSectionActivated.Invoke();
 }
 

@@ -51,9 +51,10 @@ class Section : public pb::Component {
   bool DisplayArenaUI() const { return _displayArenaUI; }
   bool Activated() const { return _activated; }
 
-  /// Creates the container of the section's placed enemies; true when the section has spawn
-  /// points.
+  /// Creates the container of the section's placed enemies and places them there, inactive;
+  /// true when the section has spawn points.
   bool SpawnEnemies(const std::string& containerName);
+  /// Marks the section activated once and wakes its placed enemies.
   void Activate();
   /// Counts an enemy object as the section's own until it is destroyed.
   void TrackEnemy(pb::InstanceId enemyObject);
@@ -110,6 +111,7 @@ class Section : public pb::Component {
   std::shared_ptr<const SimpleTimer> _spawnTimer;
   pb::Subscription _onPlayerSpawned;
   pb::Subscription _onPlateActivated;
+  pb::Subscription _onEnemyDestroyed;
 };
 
 }  // namespace planetbot

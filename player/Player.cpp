@@ -6,7 +6,9 @@
 #include "backend/run/PlayerLoadout.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -91,8 +93,12 @@ void Player::TakeDamage(float damage, PlayerDamageSource source) {
   // A negative or undefined hit must neither heal nor poison the hit points.
   float d = CalculateDamage(damage, source);
   if (!(d > 0)) d = 0;
+  const float before = _health;
   SetHealth(std::max(0.0f, _health - d));
   _lastDamageSource = source;
+  // The amount is what the hit took, so a fatal obstacle reads as the health it ended.
+  pb::Log::Info(pb::Format::Pattern("Robot hit: {0} ({1}), {2} left.", before - _health,
+                                    PlayerDamageSourceName(source), _health));
   if (auto* feedback = FeedbackEvents::Instance()) {
     switch (source) {
       case PlayerDamageSource::Default:

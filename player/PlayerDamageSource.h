@@ -14,4 +14,23 @@ enum class PlayerDamageSource : int32_t {
   Bomb = 5
 };
 
+/// The source's name as logs write it.
+inline const char* PlayerDamageSourceName(PlayerDamageSource source) {
+  switch (source) {
+    case PlayerDamageSource::Default:
+      return "Default";
+    case PlayerDamageSource::Flame:
+      return "Flame";
+    case PlayerDamageSource::Obstacle:
+      return "Obstacle";
+    case PlayerDamageSource::Smoke:
+      return "Smoke";
+    case PlayerDamageSource::Lightning:
+      return "Lightning";
+    case PlayerDamageSource::Bomb:
+      return "Bomb";
+  }
+  return "Unknown";
+}
+
 }  // namespace planetbot

@@ -88,6 +88,8 @@ bool NavMeshAgent::Snap(const Vector3& near) {
   if (!ref) {
     _onMesh = false;
     _hasPath = false;
+    // Off the mesh: the agent looks again once its object is moved (a lift, a drop pod).
+    _written = GetTransform().GetPosition();
     return false;
   }
   const float pos[3] = {p.x, p.y, p.z};
@@ -223,8 +225,11 @@ void NavMeshAgent::Step(float dt) {
     if (!Snap(from)) return;
     if (had) Plan(goal);
   }
-  if (!_onMesh) return;
   Transform& t = GetTransform();
+  if (!_onMesh) {
+    if (t.GetPosition() == _written) return;
+    if (!Snap(t.GetPosition() - Vector3(0, BaseOffset, 0))) return;
+  }
   if (UpdatePosition && t.GetPosition() != _written) {
     // Someone else moved the object: the agent continues from there.
     bool had = _hasPath;
@@ -273,7 +278,9 @@ void NavMeshAgent::Step(float dt) {
     Vector3 moved = _position - before;
     _velocity = Vector3(moved.x, 0, moved.z) / dt;
   }
-  if (UpdateRotation && Vec3::SqrMagnitude(_velocity) > 1e-4f) Turn(_velocity, dt);
+  // An overridden velocity pushes the object without turning it (a pushed enemy keeps facing
+  // what it faced).
+  if (UpdateRotation && !overridden && Vec3::SqrMagnitude(_velocity) > 1e-4f) Turn(_velocity, dt);
   WriteTransform();
 }
 

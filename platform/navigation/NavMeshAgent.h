@@ -18,7 +18,7 @@ namespace pb {
 /// destination when `AutoBraking` is on and stopping `StoppingDistance` short of it.
 /// Agents do not steer around each other. When enabled (and after every mesh build) the
 /// agent snaps to the nearest point of the mesh; an agent that found none is off the mesh
-/// until it is warped onto it.
+/// until it is warped onto it or its object is moved, when it looks again.
 class NavMeshAgent : public Component {
  public:
   float Speed = 3.5f;          ///< metres per second, >= 0
@@ -49,7 +49,8 @@ class NavMeshAgent : public Component {
   bool GetIsStopped() const;
   void SetIsStopped(bool stopped);
   Vector3 GetVelocity() const { return _velocity; }
-  /// Overrides the velocity: the next update moves with it before steering resumes.
+  /// Overrides the velocity: the next update moves with it, without turning the object, before
+  /// steering resumes.
   void SetVelocity(const Vector3& velocity);
   /// Moves by a world offset at once, sliding along the mesh edges; the path is kept.
   void Move(const Vector3& offset);
