@@ -278,9 +278,13 @@ void NavMeshAgent::Step(float dt) {
     Vector3 moved = _position - before;
     _velocity = Vector3(moved.x, 0, moved.z) / dt;
   }
-  // An overridden velocity pushes the object without turning it (a pushed enemy keeps facing
-  // what it faced).
-  if (UpdateRotation && !overridden && Vec3::SqrMagnitude(_velocity) > 1e-4f) Turn(_velocity, dt);
+  // A push (an overridden velocity, and the braking after it) moves the object without turning
+  // it: a pushed enemy keeps facing what it faced until it steers again.
+  if (overridden)
+    _pushed = true;
+  else if (Vec3::SqrMagnitude(desired) > 0)
+    _pushed = false;
+  if (UpdateRotation && !_pushed && Vec3::SqrMagnitude(_velocity) > 1e-4f) Turn(_velocity, dt);
   WriteTransform();
 }
 

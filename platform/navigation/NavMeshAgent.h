@@ -93,6 +93,7 @@ class NavMeshAgent : public Component {
   bool _hasPath = false;
   bool _stopped = false;
   bool _velocityOverride = false;
+  bool _pushed = false;  // moving by an override (or braking after one), not steering
   uint64_t _meshRevision = 0;
   Vector3 _position{0, 0, 0};
   Vector3 _destination{0, 0, 0};

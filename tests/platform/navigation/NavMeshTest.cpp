@@ -263,3 +263,35 @@ TEST(NavMeshAgentTest, AnAgentMadeBeforeTheMeshFindsItOnceItIsBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArenaTest, AnAgentOffTheMeshFindsItsPlaceOnceItsObjectIsMoved) {
+  NavMeshAgent* agent = Agent({2, -6, 3});  // below the floor, out of reach (a drop pod)
+  engine.StepFrames(3);
+  EXPECT_FALSE(agent->IsOnNavMesh()) << "unmoved, it stays off";
+  agent->GetTransform().SetPosition({2, 0.2f, 3});  // brought up to the floor
+  engine.StepFrames(1);
+  ASSERT_TRUE(agent->IsOnNavMesh());
+  EXPECT_NEAR(agent->GetTransform().GetPosition().y, 0, 0.1f);
+  EXPECT_TRUE(agent->SetDestination({5, 0, 3}));
+}
+
+TEST_F(ArenaTest, APushMovesTheAgentWithoutTurningItUntilItSteersAgain) {
+  NavMeshAgent* agent = Agent({0, 0, 0});
+  engine.StepFrames(1);
+  Transform& t = agent->GetTransform();
+  ASSERT_NEAR(Vec3::Dot(t.Forward(), Vec3::Forward), 1, 1e-4);
+  for (int i = 0; i < 6; ++i) {
+    agent->SetVelocity({8, 0, 0});
+    engine.StepFrames(1);
+  }
+  engine.StepFrames(60);  // the push brakes out
+  EXPECT_GT(t.GetPosition().x, 0.5f);
+  EXPECT_NEAR(Vec3::Dot(t.Forward(), Vec3::Forward), 1, 1e-4) << "still facing where it faced";
+  ASSERT_TRUE(agent->SetDestination({t.GetPosition().x + 6, 0, 0}));
+  engine.StepFrames(60);
+  EXPECT_GT(Vec3::Dot(t.Forward(), Vec3::Right), 0.9f) << "steering turns it again";
+}
+
+}  // namespace
