@@ -6,8 +6,8 @@
 
 namespace planetbot {
 
-/// A push: slides the enemy along the knockback at `speed` for length / speed seconds, then
-/// holds it until the cooldown is over, then goes back to the default state.
+/// A push: slides the enemy the knockback's length at `speed` (length / speed seconds), holds
+/// it until the cooldown is over, then goes back to the default state.
 class EnemyKnockback : public IEnemyState {
  public:
   EnemyKnockback(const pb::Vector3& knockback, float speed, float cooldown)
@@ -24,6 +24,8 @@ class EnemyKnockback : public IEnemyState {
   pb::Vector3 _knockback;
   SimpleTimerRef _knockbackTimer;
   SimpleTimerRef _cooldownTimer;
+  float _travelled = 0;     ///< metres of the push handed to the agent so far
+  bool _delivered = false;  ///< the agent has moved all of it
 };
 
 }  // namespace planetbot

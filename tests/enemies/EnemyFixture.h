@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ProbeEnemy.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "enemies/core/Enemy.h"
@@ -93,6 +94,23 @@ class EnemyTest : public ::testing::Test {
     droid->SetPatrolPoints(std::move(patrol));
     Frame();
     return droid;
+  }
+
+  /// A probe enemy object with the usual components in the usual order, run for one frame.
+  planetbot::ProbeEnemy* Probe(const pb::Vector3& at, std::vector<pb::Vector3> patrol = {}, bool agent = true) {
+    std::string text = R"([{ "name": "Probe", "tag": "Enemy", "layer": "Enemies", "position": [)" +
+                       std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+                       R"(], "components": [
+        { "type": "ProbeEnemy" }, { "type": "EnemyHealth" },
+        { "type": "EnemySensor", "fields": { "_scanLayerMask": ["Players"] } },
+        { "type": "CapsuleCollider", "fields": { "Center": [0, 1, 0] } })" +
+                       std::string(agent ? R"(, { "type": "NavMeshAgent" })" : "") + "] }]";
+    Build(text);
+    auto probes = engine->FindObjectsOfType<planetbot::ProbeEnemy>();
+    planetbot::ProbeEnemy* p = probes.back();
+    p->SetPatrolPoints(std::move(patrol));
+    Frame();
+    return p;
   }
 
   void MoveRobot(const pb::Vector3& position) { robot->GetTransform().SetPosition(position); }

@@ -6,63 +6,10 @@
 #include <vector>
 
 #include "EnemyFixture.h"
+#include "ProbeEnemy.h"
 #include "enemies/core/EnemyKnockback.h"
 #include "enemies/core/EnemyPatrol.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
-
-namespace planetbot {
-
-/// Stats of the probe kind; the tests set them before building a probe.
-class ProbeStats : public EnemyStats {
- public:
-  planetbot::EnemyType Type = planetbot::EnemyType::Minion;
-  planetbot::EnemyType EnemyType() const override { return Type; }
-};
-
-/// A state that writes what happens to it into a shared journal.
-class JournalState : public IEnemyState {
- public:
-  JournalState(std::string name, std::shared_ptr<std::vector<std::string>> journal)
-      : Name(std::move(name)), _journal(std::move(journal)) {}
-  void Enter(EnemyContext) override { _journal->push_back("Enter " + Name); }
-  void Update(EnemyContext c) override {
-    _journal->push_back("Update " + Name);
-    if (OnUpdate) OnUpdate(c);
-  }
-  void Exit(EnemyContext) override { _journal->push_back("Exit " + Name); }
-  void Transition(EnemyContext c, IEnemyStateManager& m) override {
-    _journal->push_back("Transition " + Name + (c.Target ? " target" : ""));
-    if (OnTransition) OnTransition(m);
-  }
-  std::string Name;
-  std::function<void(EnemyContext)> OnUpdate;
-  std::function<void(IEnemyStateManager&)> OnTransition;
-
- private:
-  std::shared_ptr<std::vector<std::string>> _journal;
-};
-
-/// A kind whose default state and stats the test chooses.
-class ProbeEnemy : public Enemy {
- public:
-  static inline std::shared_ptr<ProbeStats> NextStats;
-  std::shared_ptr<ProbeStats> Probe = NextStats ? NextStats : std::make_shared<ProbeStats>();
-  EnemyStateRef Default;
-  int Destroys = 0;
-
-  const EnemyStats& Stats() const override { return *Probe; }
-  std::shared_ptr<const EnemyStats> SharedStats() const override { return Probe; }
-  EnemyStateRef DefaultActiveState() const override { return Default; }
-  static void Describe(pb::Fields<ProbeEnemy>& f) { DescribeEnemy(f); }
-
- protected:
-  void OnEnemyDestroy() override { ++Destroys; }
-};
-
-PB_REGISTER_COMPONENT(ProbeEnemy);
-
-}  // namespace planetbot
 
 namespace enemiestest {
 namespace {
@@ -75,23 +22,6 @@ class StateMachineTest : public EnemyTest {
     EnemyTest::SetUp();
     ProbeEnemy::NextStats.reset();
     journal = std::make_shared<std::vector<std::string>>();
-  }
-
-  /// A probe enemy object with the usual components in the usual order, run for one frame.
-  ProbeEnemy* Probe(const pb::Vector3& at, std::vector<pb::Vector3> patrol = {}, bool agent = true) {
-    std::string text = R"([{ "name": "Probe", "tag": "Enemy", "layer": "Enemies", "position": [)" +
-                       std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
-                       R"(], "components": [
-        { "type": "ProbeEnemy" }, { "type": "EnemyHealth" },
-        { "type": "EnemySensor", "fields": { "_scanLayerMask": ["Players"] } },
-        { "type": "CapsuleCollider", "fields": { "Center": [0, 1, 0] } })" +
-                       std::string(agent ? R"(, { "type": "NavMeshAgent" })" : "") + "] }]";
-    Build(text);
-    auto probes = engine->FindObjectsOfType<ProbeEnemy>();
-    ProbeEnemy* p = probes.back();
-    p->SetPatrolPoints(std::move(patrol));
-    Frame();
-    return p;
   }
 
   std::shared_ptr<JournalState> State(const std::string& name) {
