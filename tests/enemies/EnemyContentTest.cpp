@@ -1,0 +1,195 @@
+// Every enemy kind's content follows the template format: the template, its stats, its
+// animation state machine and its wreck.
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace enemiestest {
+namespace {
+
+using namespace planetbot;
+using pb::Json;
+
+/// What each kind's animation must offer besides the shared states: parameters, clip events
+/// and state behaviours. A new kind declares its needs here.
+struct KindNeeds {
+  std::vector<std::string> Parameters;
+  std::vector<std::string> Events;
+  std::vector<std::string> Behaviours;
+};
+const std::map<std::string, KindNeeds> Needs = {
+    {"TrainingDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
+};
+
+std::vector<std::string> Kinds() {
+  std::vector<std::string> kinds;
+  for (auto& entry : std::filesystem::directory_iterator(pb::Content::Root() / "Prefabs/Enemies"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") kinds.push_back(entry.path().stem().string());
+  return kinds;
+}
+
+const Json* Entry(const Json& object, const char* list, const char* key, const std::string& value) {
+  auto it = object.find(list);
+  if (it == object.end()) return nullptr;
+  for (auto& c : *it)
+    if (c.value(key, "") == value) return &c;
+  return nullptr;
+}
+const Json* Component(const Json& object, const std::string& type) {
+  return Entry(object, "components", "type", type);
+}
+const Json* Child(const Json& object, const std::string& name) {
+  return Entry(object, "children", "name", name);
+}
+
+class EnemyContentTest : public EnemyTest {};
+
+TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
+  BuildArena();
+  auto kinds = Kinds();
+  ASSERT_FALSE(kinds.empty());
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    const Json root = pb::Content::ReadJson("Prefabs/Enemies/" + kind)["object"];
+    EXPECT_EQ(root.value("name", ""), kind);
+    EXPECT_EQ(root.value("tag", ""), "Enemy");
+    EXPECT_EQ(root.value("layer", ""), "Enemies");
+
+    // Components in their order: host, hit points, sensor, collider, agent.
+    std::vector<std::string> order;
+    for (auto& c : root["components"]) order.push_back(c["type"]);
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[0], kind);
+    EXPECT_EQ(order, (std::vector<std::string>{kind, "EnemyHealth", "EnemySensor", "CapsuleCollider", "NavMeshAgent"}));
+    const Json& capsule = *Component(root, "CapsuleCollider");
+    EXPECT_FALSE(capsule["fields"].value("IsTrigger", false)) << "one solid capsule on the root";
+    const Json& agent = (*Component(root, "NavMeshAgent"))["fields"];
+    EXPECT_EQ(agent.value("Radius", 0.0), 0.5);
+    EXPECT_EQ(agent.value("Acceleration", 0.0), 40);
+    EXPECT_EQ(agent.value("AngularSpeed", 0.0), 300);
+    const Json& sensor = (*Component(root, "EnemySensor"))["fields"];
+    EXPECT_EQ(sensor.value("_range", 0.0), 10);
+    EXPECT_EQ(sensor.value("_scanFrequency", 0.0), 5);
+    EXPECT_EQ(sensor.value("_scanLayerMask", Json::array()), Json::array({"Players"}));
+
+    // Children: the model with its animator, relay and renderer, the pivot, the particles;
+    // any other child carries the kind's triggers.
+    const Json* model = Child(root, "Model");
+    ASSERT_NE(model, nullptr);
+    for (const char* type : {"Animator", "EnemyAnimationEvents", "Renderer"})
+      EXPECT_NE(Component(*model, type), nullptr) << type;
+    for (const char* name : {"AimPivot", "ShotgunParticles", "ConfuseParticles"})
+      EXPECT_NE(Child(root, name), nullptr) << name;
+    for (auto& c : root.value("children", Json::array())) {
+      std::string name = c.value("name", "");
+      if (name == "Model" || name == "AimPivot" || name == "ShotgunParticles" || name == "ConfuseParticles") continue;
+      EXPECT_EQ(c.value("layer", ""), "Triggers") << name;
+    }
+
+    // Stats.
+    ASSERT_TRUE(pb::Content::Exists("Config/Enemies/" + kind + "Stats"));
+    EXPECT_GE(pb::Content::ReadJson("Config/Enemies/" + kind + "Stats").value("BaseHP", 30), 1);
+
+    // The animation: the shared parameters and states, then the kind's own needs.
+    const Json anim = pb::Content::ReadJson("Animation/Enemies/" + kind);
+    std::map<std::string, std::string> parameters;
+    for (auto& p : anim["Parameters"]) parameters[p["Name"]] = p["Type"];
+    EXPECT_EQ(parameters["IdleOffset"], "Float");
+    EXPECT_EQ(parameters["Knockback"], "Trigger");
+    EXPECT_EQ(parameters["Move"], "Bool");
+    std::map<std::string, Json> states;
+    for (auto& s : anim["States"]) states[s["Name"]] = s;
+    for (const char* loop : {"Idle", "Move"}) EXPECT_TRUE(states[loop].value("Loop", false)) << loop;
+    EXPECT_EQ(states["Knockback"].value("Length", 0.0f), 0.4f);
+    EXPECT_EQ(states["Knockback"]["Transitions"][0].value("To", ""), "Idle");
+    bool anyToKnockback = false;
+    for (auto& t : anim.value("AnyStateTransitions", Json::array())) anyToKnockback |= t.value("To", "") == "Knockback";
+    EXPECT_TRUE(anyToKnockback);
+    auto need = Needs.find(kind);
+    ASSERT_NE(need, Needs.end()) << "declare the kind's animation needs in this test";
+    std::set<std::string> events, behaviours;
+    for (auto& [name, s] : states) {
+      for (auto& e : s.value("Events", Json::array())) events.insert(e.value("Function", ""));
+      for (auto& b : s.value("Behaviours", Json::array())) behaviours.insert(b.get<std::string>());
+    }
+    for (auto& p : need->second.Parameters) EXPECT_TRUE(parameters.count(p)) << p;
+    for (auto& e : need->second.Events) EXPECT_TRUE(events.count(e)) << e;
+    for (auto& b : need->second.Behaviours) EXPECT_TRUE(behaviours.count(b)) << b;
+
+    // The template builds cleanly; every clip event reaches a method of the model.
+    pb::LogCapture log;
+    auto* enemy = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + kind}, {0, 0, 0}, pb::Quat::Identity);
+    ASSERT_NE(enemy, nullptr);
+    auto* host = enemy->GetComponent<Enemy>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(host->GetAnimator(), nullptr);
+    pb::GameObject* modelObject = enemy->Find("Model");
+    for (auto& e : events) {
+      bool found = false;
+      for (auto& c : modelObject->GetComponentList()) found |= pb::ComponentRegistry::FindMethod(*c, e) != nullptr;
+      EXPECT_TRUE(found) << e;
+    }
+    for (auto& entry : log.Entries()) EXPECT_NE(entry.Level, pb::LogLevel::Error) << entry.Message;
+
+    // The wreck: the explosion with its usual values and three to five rigid parts on "Debris".
+    const Json wreck = pb::Content::ReadJson("Prefabs/Enemies/Debris/" + kind + "Wreck")["object"];
+    const Json* explode = Component(wreck, "EnemyExplode");
+    ASSERT_NE(explode, nullptr);
+    const Json& f = (*explode)["fields"];
+    EXPECT_EQ(f.value("_primaryModifier", 0.75), 0.75);
+    EXPECT_EQ(f.value("_minForce", 8.0), 8);
+    EXPECT_EQ(f.value("_maxForce", 10.0), 10);
+    EXPECT_EQ(f.value("_minTorque", 1.5), 1.5);
+    EXPECT_EQ(f.value("_maxTorque", 2.0), 2);
+    const Json* parts = Child(wreck, "Model");
+    ASSERT_NE(parts, nullptr);
+    size_t n = parts->value("children", Json::array()).size();
+    EXPECT_GE(n, 3u);
+    EXPECT_LE(n, 5u);
+    for (auto& p : (*parts)["children"]) {
+      EXPECT_EQ(p.value("layer", ""), "Debris");
+      EXPECT_NE(Component(p, "Rigidbody"), nullptr);
+    }
+    enemy->Destroy();
+    Frame();
+  }
+}
+
+TEST_F(EnemyContentTest, DebrisTouchesOnlyTheGroundAndTheCovers) {
+  auto settings = pb::Assets::Load<pb::PhysicsSettings>("Settings/Physics");
+  std::set<std::string> ignored;
+  for (auto& pair : settings->IgnoredPairs) {
+    if (pair.A == "Debris") ignored.insert(pair.B);
+    if (pair.B == "Debris") ignored.insert(pair.A);
+  }
+  for (int layer = 0; layer < pb::LayerMask::Count; ++layer) {
+    std::string name = pb::LayerMask::LayerToName(layer);
+    if (name.empty()) continue;
+    bool touches = !ignored.count(name);
+    EXPECT_EQ(touches, name == "Ground" || name == "Covers") << name;
+  }
+}
+
+TEST_F(EnemyContentTest, TheGameSceneHasTheLevelsScalerAndStrafing) {
+  const Json scene = pb::Content::ReadJson("Game/Scenes/Game");
+  std::map<std::string, const Json*> byName;
+  for (auto& o : scene["objects"]) byName[o.value("name", "")] = &o;
+  ASSERT_TRUE(byName.count("EnemyScaler"));
+  ASSERT_TRUE(byName.count("EnemyStrafing"));
+  const Json* scaler = Component(*byName["EnemyScaler"], "EnemyScaler");
+  ASSERT_NE(scaler, nullptr);
+  EXPECT_EQ((*scaler)["fields"].value("_storyConfig", ""), "Config/StoryConfig");
+  EXPECT_NE(Component(*byName["EnemyStrafing"], "EnemyStrafing"), nullptr);
+}
+
+}  // namespace
+}  // namespace enemiestest
