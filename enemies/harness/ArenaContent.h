@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace planetbot {
+
+/// A content folder for fighting enemy kinds: the game's content with the new player's first
+/// stage made of the tutorial start, one arena and the tutorial end. The arena (22 x 36 m)
+/// has a valve at its entrance, covers off the centre lane and a spawn point per enemy asked
+/// for, in rows across its far half. Used by the fight tests of every kind and by
+/// `tools/arena-content`.
+struct ArenaContent {
+  struct Enemies {
+    std::string Kind;  ///< a template "Prefabs/Enemies/<Kind>"; letters and digits only
+    int Count = 1;     ///< >= 1
+  };
+  std::vector<Enemies> Spawns;
+  std::optional<int> BaseHp;   ///< the catalogue's base hit points (the tutorial robot's), > 0
+  std::optional<int> BaseAtk;  ///< the catalogue's base attack, >= 0
+
+  /// The arena section's name, under the first planet's sections.
+  static constexpr const char* ArenaName = "FightArena";
+
+  /// Writes the folder `out` (created or overwritten) from the content folder `source`. False,
+  /// with the reason in `error`, for an unknown or malformed kind, a bad count or figure, or an
+  /// `out` inside `source`.
+  bool Write(const std::filesystem::path& source, const std::filesystem::path& out, std::string& error) const;
+
+  /// Reads "<Kind>:<n>" (or "<Kind>", one) into `into`; false for anything else.
+  static bool ParseSpawn(const std::string& text, Enemies& into);
+};
+
+}  // namespace planetbot
