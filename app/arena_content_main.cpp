@@ -9,12 +9,14 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--content DIR] OUT\n");
+  std::fprintf(stderr,
+               "usage: arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--content DIR] OUT\n");
   return 2;
 }
 
 bool ParseInt(const std::string& text, int& value) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
   value = std::stoi(text);
   return true;
 }

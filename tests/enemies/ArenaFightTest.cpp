@@ -27,7 +27,6 @@
 
 namespace enemiestest {
 
-
 namespace {
 
 using namespace planetbot;

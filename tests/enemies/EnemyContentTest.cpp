@@ -33,7 +33,8 @@ const std::map<std::string, KindNeeds> Needs = {
 std::vector<std::string> Kinds() {
   std::vector<std::string> kinds;
   for (auto& entry : std::filesystem::directory_iterator(pb::Content::Root() / "Prefabs/Enemies"))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") kinds.push_back(entry.path().stem().string());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      kinds.push_back(entry.path().stem().string());
   return kinds;
 }
 
@@ -69,7 +70,8 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     for (auto& c : root["components"]) order.push_back(c["type"]);
     ASSERT_EQ(order.size(), 5u);
     EXPECT_EQ(order[0], kind);
-    EXPECT_EQ(order, (std::vector<std::string>{kind, "EnemyHealth", "EnemySensor", "CapsuleCollider", "NavMeshAgent"}));
+    EXPECT_EQ(order, (std::vector<std::string>{kind, "EnemyHealth", "EnemySensor", "CapsuleCollider",
+                                               "NavMeshAgent"}));
     const Json& capsule = *Component(root, "CapsuleCollider");
     EXPECT_FALSE(capsule["fields"].value("IsTrigger", false)) << "one solid capsule on the root";
     const Json& agent = (*Component(root, "NavMeshAgent"))["fields"];
@@ -91,7 +93,8 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
       EXPECT_NE(Child(root, name), nullptr) << name;
     for (auto& c : root.value("children", Json::array())) {
       std::string name = c.value("name", "");
-      if (name == "Model" || name == "AimPivot" || name == "ShotgunParticles" || name == "ConfuseParticles") continue;
+      if (name == "Model" || name == "AimPivot" || name == "ShotgunParticles" || name == "ConfuseParticles")
+        continue;
       EXPECT_EQ(c.value("layer", ""), "Triggers") << name;
     }
 
@@ -112,7 +115,8 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     EXPECT_EQ(states["Knockback"].value("Length", 0.0f), 0.4f);
     EXPECT_EQ(states["Knockback"]["Transitions"][0].value("To", ""), "Idle");
     bool anyToKnockback = false;
-    for (auto& t : anim.value("AnyStateTransitions", Json::array())) anyToKnockback |= t.value("To", "") == "Knockback";
+    for (auto& t : anim.value("AnyStateTransitions", Json::array()))
+      anyToKnockback |= t.value("To", "") == "Knockback";
     EXPECT_TRUE(anyToKnockback);
     auto need = Needs.find(kind);
     ASSERT_NE(need, Needs.end()) << "declare the kind's animation needs in this test";
@@ -135,7 +139,8 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     pb::GameObject* modelObject = enemy->Find("Model");
     for (auto& e : events) {
       bool found = false;
-      for (auto& c : modelObject->GetComponentList()) found |= pb::ComponentRegistry::FindMethod(*c, e) != nullptr;
+      for (auto& c : modelObject->GetComponentList())
+        found |= pb::ComponentRegistry::FindMethod(*c, e) != nullptr;
       EXPECT_TRUE(found) << e;
     }
     for (auto& entry : log.Entries()) EXPECT_NE(entry.Level, pb::LogLevel::Error) << entry.Message;

@@ -53,8 +53,8 @@ class EnemyTest : public ::testing::Test {
   }
 
   static void StartRun(int level, bool belowOptimalPower) {
-    planetbot::PlayerLoadout::Instance().SetLoadout(level, 0, 0, 0, 400, 20, {}, false, belowOptimalPower, false,
-                                                    false, 0);
+    planetbot::PlayerLoadout::Instance().SetLoadout(level, 0, 0, 0, 400, 20, {}, false, belowOptimalPower,
+                                                    false, false, 0);
     planetbot::PlayerLoot::Instance().StartLevel(level, false, false);
   }
 
@@ -79,8 +79,8 @@ class EnemyTest : public ::testing::Test {
   }
 
   void Build(const std::string& objectsJson) {
-    auto problems =
-        pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", pb::Json::parse(objectsJson)}}, "test", *scene);
+    auto problems = pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", pb::Json::parse(objectsJson)}},
+                                                "test", *scene);
     for (auto& p : problems) ADD_FAILURE() << p;
   }
 
@@ -88,7 +88,8 @@ class EnemyTest : public ::testing::Test {
   /// first frame.
   planetbot::TrainingDroid* Droid(const pb::Vector3& position, float yaw = 0,
                                   std::vector<pb::Vector3> patrol = {}) {
-    auto* go = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TrainingDroid"}, position, pb::Quat::Euler(0, yaw, 0));
+    auto* go = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TrainingDroid"}, position,
+                                   pb::Quat::Euler(0, yaw, 0));
     EXPECT_NE(go, nullptr);
     auto* droid = go->GetComponent<planetbot::TrainingDroid>();
     droid->SetPatrolPoints(std::move(patrol));
@@ -97,7 +98,8 @@ class EnemyTest : public ::testing::Test {
   }
 
   /// A probe enemy object with the usual components in the usual order, run for one frame.
-  planetbot::ProbeEnemy* Probe(const pb::Vector3& at, std::vector<pb::Vector3> patrol = {}, bool agent = true) {
+  planetbot::ProbeEnemy* Probe(const pb::Vector3& at, std::vector<pb::Vector3> patrol = {},
+                               bool agent = true) {
     std::string text = R"([{ "name": "Probe", "tag": "Enemy", "layer": "Enemies", "position": [)" +
                        std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
                        R"(], "components": [
@@ -121,7 +123,9 @@ class EnemyTest : public ::testing::Test {
   }
   void Seconds(float s) { engine->StepSeconds(s, 1.0f / 60.0f); }
 
-  static planetbot::EnemyHealth& Health(planetbot::Enemy& e) { return *e.GetComponent<planetbot::EnemyHealth>(); }
+  static planetbot::EnemyHealth& Health(planetbot::Enemy& e) {
+    return *e.GetComponent<planetbot::EnemyHealth>();
+  }
   static planetbot::EnemySensor& Sensor(planetbot::Enemy& e) { return *e.Sensor(); }
   static pb::Vector3 Pos(const planetbot::Enemy& e) { return e.GetTransform().GetPosition(); }
 

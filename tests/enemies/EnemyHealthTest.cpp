@@ -52,7 +52,8 @@ TEST_F(HitTest, AHitOfExactlyTheRemainingPointsKillsAndLaterHitsAreIgnored) {
   EXPECT_FLOAT_EQ(hp.FractionHP(), 0);
   hp.TakeDamage(Hit(5));
   hp.Confuse();
-  EXPECT_EQ(order, (std::vector<std::string>{"destroyed Primary", "level"})) << "once, the section's report after";
+  EXPECT_EQ(order, (std::vector<std::string>{"destroyed Primary", "level"}))
+      << "once, the section's report after";
   EXPECT_EQ(log.Count("Enemy TrainingDroid destroyed by Primary."), 1);
   Frame();
   EXPECT_EQ(engine->Find("TrainingDroid"), nullptr) << "gone at the end of the frame";

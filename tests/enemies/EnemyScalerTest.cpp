@@ -20,7 +20,7 @@ TEST_F(ScalerTest, ValuesGrowWithThePlayerLevelAndBelowOptimalPower) {
   };
   // Stage 2 of the campaign (player level 1) is an ordinary stage, stage 4 (level 3) a hard one.
   const Case cases[] = {
-      {1, false, 30, false}, {1, true, 45, false}, {3, true, 45, true},
+      {1, false, 30, false}, {1, true, 45, false},   {3, true, 45, true},
       {4, false, 30, false}, {14, false, 60, false}, {14, true, 90, false},
   };
   for (const Case& c : cases) {
@@ -60,8 +60,8 @@ TEST_F(ScalerTest, TheOptimalPowerIsTheGearCataloguesFormula) {
   struct Case {
     int level, base, optimal;
   };
-  const Case cases[] = {{1, 600, 600}, {4, 600, 600}, {5, 600, 660}, {6, 600, 720},
-                        {10, 100, 160}, {5, 25, 28}, {5, 15, 16}};
+  const Case cases[] = {{1, 600, 600},  {4, 600, 600}, {5, 600, 660}, {6, 600, 720},
+                        {10, 100, 160}, {5, 25, 28},   {5, 15, 16}};
   for (const Case& c : cases) {
     EXPECT_EQ(EnemyScaler::CalculateOptimalPower(c.level, c.base), c.optimal) << c.level << " " << c.base;
     EXPECT_EQ(EnemyScaler::CalculateOptimalPower(c.level, c.base),

@@ -30,10 +30,8 @@ TEST_F(SensorTest, AnAlertIsHeardWithinRangeOnTheGroundAndInSight) {
   };
   // The enemy stands at the origin; range 10.
   const Case cases[] = {
-      {"at the range", {0, 0, 10}, true},
-      {"at the range, high up", {0, 6, 10}, true},
-      {"just beyond", {0, 0, 10.01f}, false},
-      {"behind the wall", {8, 0, 0}, false},
+      {"at the range", {0, 0, 10}, true},     {"at the range, high up", {0, 6, 10}, true},
+      {"just beyond", {0, 0, 10.01f}, false}, {"behind the wall", {8, 0, 0}, false},
       {"beside the wall", {8, 0, 6}, true},
   };
   for (const Case& c : cases) {

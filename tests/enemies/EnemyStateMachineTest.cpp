@@ -80,7 +80,7 @@ TEST_F(StateMachineTest, AStateReplacedDuringItsOwnTransitionLivesUntilTheCallRe
   {
     auto once = State("Once");
     once->OnTransition = [&, raw = once.get()](IEnemyStateManager& m) {
-      m.SwitchState(State("Next"));  // drops the host's hold on this state
+      m.SwitchState(State("Next"));                      // drops the host's hold on this state
       afterSwitch = static_cast<int>(raw->Name.size());  // still readable
     };
     e->SwitchState(once);
@@ -236,7 +236,8 @@ TEST_F(StateMachineTest, ActivationBeforeTheFirstFrameStands) {
 TEST_F(StateMachineTest, ChasingOnActivationWithoutATargetHoldsStill) {
   BuildArena();
   pb::Vector3 start{3, 0, 3};
-  auto* droidObject = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TrainingDroid"}, start, pb::Quat::Identity);
+  auto* droidObject =
+      engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TrainingDroid"}, start, pb::Quat::Identity);
   auto* droid = droidObject->GetComponent<TrainingDroid>();
   auto stats = std::make_shared<TrainingDroidStats>();
   stats->ChaseOnActive = true;

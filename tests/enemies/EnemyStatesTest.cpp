@@ -81,7 +81,8 @@ TEST_F(StatesTest, StrafingTriesRingsClosestFirstWidestAngleFirstClockwiseFirst)
 }
 
 TEST_F(StatesTest, StrafingDistanceLimitsZeroStepsAndAZeroDirection) {
-  BuildArena(R"({ "id": "strafing", "name": "EnemyStrafing", "components": [ { "type": "EnemyStrafing", "fields": {
+  BuildArena(
+      R"({ "id": "strafing", "name": "EnemyStrafing", "components": [ { "type": "EnemyStrafing", "fields": {
         "_strafSteps": [0, -1, 2] } } ] })");
   auto* strafing = EnemyStrafing::Instance();
   auto* enemy = Marker("Enemy", {0, 0, 0});
@@ -125,7 +126,8 @@ TEST_F(StatesTest, TurningConventions) {
   // A positive offset turns clockwise seen from above: towards +x from +z.
   state.RotateTowardsTargetV2(c, 30);
   EXPECT_GT(enemy->GetTransform().Forward().x, 0.4f);
-  EXPECT_NEAR(pb::Vec3::SignedAngle(pb::Vec3::Forward, enemy->GetTransform().Forward(), pb::Vec3::Up), 30, 0.5f);
+  EXPECT_NEAR(pb::Vec3::SignedAngle(pb::Vec3::Forward, enemy->GetTransform().Forward(), pb::Vec3::Up), 30,
+              0.5f);
   EXPECT_GT(EnemyState::TurnAboutUp(pb::Vec3::Forward, 30).x, 0) << "strafing angles turn the same way";
 
   // The pivot pitches up towards a target above.

@@ -29,7 +29,8 @@ class TestBlaster : public pb::Component {
     if (!target) return;
     _next = planetbot::SimpleTimer::CreateFromSeconds(1 / ShotsPerSecond);
     ++Shots;
-    pb::Vector3 direction = pb::Vec3::Normalized(target->GetTransform().GetPosition() - GetTransform().GetPosition());
+    pb::Vector3 direction =
+        pb::Vec3::Normalized(target->GetTransform().GetPosition() - GetTransform().GetPosition());
     float damage = 0.25f * static_cast<float>(planetbot::PlayerLoadout::Instance().PlayerAtk);
     target->GetComponent<planetbot::EnemyHealth>()->TakeDamage(
         planetbot::EnemyDamage(damage, direction, planetbot::EnemyDamageSource::Primary, 0));
