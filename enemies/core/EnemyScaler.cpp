@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/catalogue/InventoryConfig.h"
+#include "rules/catalogue/InventoryConfig.h"
 #include "backend/run/PlayerLoadout.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "backend/campaign/StoryConfig.h"
+#include "rules/campaign/StoryConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"

@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "TestBlaster.h"
-#include "backend/catalogue/InventoryConfig.h"
+#include "rules/catalogue/InventoryConfig.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "enemies/harness/ArenaContent.h"
 #include "enemies/training/TrainingDroid.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
-#include "level/MoveStick.h"
+#include "player/MoveStick.h"
 #include "level/Section.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Content.h"

@@ -14,7 +14,7 @@
 #include "enemies/core/EnemyScaler.h"
 #include "enemies/core/EnemySensor.h"
 #include "enemies/training/TrainingDroid.h"
-#include "level/MoveStick.h"
+#include "player/MoveStick.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

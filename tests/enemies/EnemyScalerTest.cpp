@@ -1,7 +1,7 @@
 // Difficulty scaling and the optimal power.
 
 #include "EnemyFixture.h"
-#include "backend/catalogue/InventoryConfig.h"
+#include "rules/catalogue/InventoryConfig.h"
 #include "platform/core/Log.h"
 
 namespace enemiestest {

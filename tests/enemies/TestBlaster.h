@@ -7,7 +7,7 @@
 #include "enemies/core/EnemyHealth.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
-#include "level/MoveStick.h"
+#include "player/MoveStick.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
