@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "rules/catalogue/InventoryConfig.h"
 #include "backend/run/PlayerLoadout.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "rules/catalogue/InventoryConfig.h"
 
 namespace planetbot {
 

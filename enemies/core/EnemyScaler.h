@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "rules/campaign/StoryConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
+#include "rules/campaign/StoryConfig.h"
 
 namespace planetbot {
 

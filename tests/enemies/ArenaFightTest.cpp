@@ -8,14 +8,12 @@
 #include <memory>
 
 #include "TestBlaster.h"
-#include "rules/catalogue/InventoryConfig.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "enemies/harness/ArenaContent.h"
 #include "enemies/training/TrainingDroid.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
-#include "player/MoveStick.h"
 #include "level/Section.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Content.h"
@@ -23,7 +21,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneReader.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "player/MoveStick.h"
 #include "player/Player.h"
+#include "rules/catalogue/InventoryConfig.h"
 
 namespace enemiestest {
 
@@ -83,6 +83,7 @@ TEST_F(ArenaFightTest, ADroidWakesAtTheValveHurtsTheRobotAndFallsToTheBlaster) {
   arena.BaseAtk = 8;  // two hit points a shot: the droid lives long enough to strike
   pb::LogCapture log;
   Start(arena);
+  if (HasFatalFailure()) return;
   pb::GameObject* robot = gameplay->PlayerObject();
   auto* player = robot->GetComponent<Player>();
   auto* blaster = robot->AddComponent<TestBlaster>();

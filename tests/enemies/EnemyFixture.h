@@ -14,7 +14,6 @@
 #include "enemies/core/EnemyScaler.h"
 #include "enemies/core/EnemySensor.h"
 #include "enemies/training/TrainingDroid.h"
-#include "player/MoveStick.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "player/MoveStick.h"
 #include "player/Player.h"
 
 namespace enemiestest {

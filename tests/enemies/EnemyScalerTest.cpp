@@ -1,8 +1,8 @@
 // Difficulty scaling and the optimal power.
 
 #include "EnemyFixture.h"
-#include "rules/catalogue/InventoryConfig.h"
 #include "platform/core/Log.h"
+#include "rules/catalogue/InventoryConfig.h"
 
 namespace enemiestest {
 namespace {

@@ -7,10 +7,10 @@
 #include "enemies/core/EnemyHealth.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
-#include "player/MoveStick.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "player/MoveStick.h"
 
 namespace enemiestest {
 
