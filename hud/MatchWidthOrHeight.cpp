@@ -1,5 +1,6 @@
 #include "hud/MatchWidthOrHeight.h"
 
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Preferences.h"
 #include "platform/ui/UIDocument.h"
@@ -7,6 +8,7 @@
 namespace planetbot {
 
 PB_REGISTER_COMPONENT(MatchWidthOrHeight);
+PB_REGISTER_COMPONENT(MatchWidthOrHeightCanvas);
 
 float MatchWidthOrHeight::MatchFor(float width, float height) const {
   const float ratio = width > 0 ? height / width : 0;
@@ -14,12 +16,19 @@ float MatchWidthOrHeight::MatchFor(float width, float height) const {
 }
 
 void MatchWidthOrHeight::Start() {
+  ApplyMatch(MatchFor(static_cast<float>(pb::Device::ScreenWidth()),
+                      static_cast<float>(pb::Device::ScreenHeight())));
+}
+
+void MatchWidthOrHeight::ApplyMatch(float match) {
   auto* document = GetComponent<pb::UIDocument>();
   if (!document) return;
-  const float match =
-      MatchFor(static_cast<float>(pb::Device::ScreenWidth()), static_cast<float>(pb::Device::ScreenHeight()));
   document->Match = match;
   document->Panel().Settings.Match = match;
+}
+
+void MatchWidthOrHeightCanvas::ApplyMatch(float match) {
+  if (auto* scaler = GetComponent<pb::CanvasScaler>()) scaler->Match = match;
 }
 
 }  // namespace planetbot

@@ -182,6 +182,12 @@ float SmoothStep(float from, float to, float t) {
   return to * t + from * (1.0f - t);
 }
 float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+float MatchedScale(Vector2 screen, Vector2 reference, float match) {
+  const float w = std::max(1.0f, screen.x), h = std::max(1.0f, screen.y);
+  const float refW = std::max(1.0f, reference.x), refH = std::max(1.0f, reference.y);
+  const float m = std::clamp(match, 0.0f, 1.0f);
+  return std::exp2(std::log2(w / refW) * (1 - m) + std::log2(h / refH) * m);
+}
 }  // namespace Mathf
 
 }  // namespace pb

@@ -85,6 +85,10 @@ float Repeat(float t, float length);
 float PingPong(float t, float length);
 float SmoothStep(float from, float to, float t);
 float Sign(float v);  ///< 1 for v >= 0, else -1
+/// Screen pixels per layout unit for a layout made at `reference` shown on `screen`:
+/// follows the width at `match` 0, the height at 1, and blends the two in log space in
+/// between, so halving one side and doubling the other cancel out. Sizes below 1 count as 1.
+float MatchedScale(Vector2 screen, Vector2 reference, float match);
 }  // namespace Mathf
 
 }  // namespace pb

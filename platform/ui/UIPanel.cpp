@@ -48,13 +48,9 @@ UIPanel::~UIPanel() {
 }
 
 float UIPanel::ScaleFactor() const {
-  float refW = std::max(1.0f, Settings.ReferenceWidth), refH = std::max(1.0f, Settings.ReferenceHeight);
-  float w = std::max(1.0f, static_cast<float>(Device::ScreenWidth()));
-  float h = std::max(1.0f, static_cast<float>(Device::ScreenHeight()));
-  float match = std::clamp(Settings.Match, 0.0f, 1.0f);
-  // Blend in log space so that halving one side and doubling the other cancel out.
-  float log = std::log2(w / refW) * (1 - match) + std::log2(h / refH) * match;
-  return std::exp2(log);
+  return Mathf::MatchedScale(
+      {static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())},
+      {Settings.ReferenceWidth, Settings.ReferenceHeight}, Settings.Match);
 }
 
 Vector2 UIPanel::Size() const {

@@ -8,7 +8,11 @@
 #include "hud/MatchWidthOrHeight.h"
 #include "hud/ParticlesController.h"
 #include "hud/ResourceBarController.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/core/Format.h"
+#include "platform/core/Preferences.h"
+#include "platform/ui/UIDocument.h"
 
 namespace hudtest {
 namespace {
@@ -151,6 +155,28 @@ TEST(MatchWidthOrHeightTest, PhonesBlendAndTabletsFollowTheHeight) {
   auto* match = engine.CreateGameObject("Doc")->AddComponent<planetbot::MatchWidthOrHeight>();
   EXPECT_EQ(match->MatchFor(1080, 1920), 0.5f);  // 1.78
   EXPECT_EQ(match->MatchFor(1536, 2048), 1.0f);  // 1.33
+  EXPECT_EQ(match->MatchFor(1000, 1700), 1.0f);  // exactly the tablet bound
+}
+
+TEST(MatchWidthOrHeightTest, BothFormsSetTheirMatchOnceAtStart) {
+  pb::Device::SetScreen(1536, 2048);  // tablet-like
+  pb::Engine engine;
+  pb::GameObject* doc = engine.CreateGameObject("Doc");
+  auto* document = doc->AddComponent<pb::UIDocument>();
+  doc->AddComponent<planetbot::MatchWidthOrHeight>();
+  pb::GameObject* canvasObject = engine.CreateGameObject("Canvas");
+  canvasObject->AddComponent<pb::Canvas>();
+  auto* scaler = canvasObject->AddComponent<pb::CanvasScaler>();
+  canvasObject->AddComponent<planetbot::MatchWidthOrHeightCanvas>();
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(document->Panel().Settings.Match, 1.0f);
+  EXPECT_EQ(scaler->Match, 1.0f);
+
+  pb::Device::SetScreen(1080, 1920);  // a phone now: not followed
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(document->Panel().Settings.Match, 1.0f);
+  EXPECT_EQ(scaler->Match, 1.0f);
+  pb::Device::Reset();
 }
 
 }  // namespace

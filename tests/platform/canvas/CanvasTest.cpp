@@ -8,6 +8,7 @@
 #include "platform/canvas/CanvasEventSystem.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/CanvasScaler.h"
 #include "platform/canvas/CanvasText.h"
 #include "platform/canvas/IDragHandler.h"
 #include "platform/canvas/IPointerClickHandler.h"
@@ -275,6 +276,33 @@ TEST(CanvasTextTest, PreferredWidthIsTheLongestLineByTheCharacterRule) {
     EXPECT_FLOAT_EQ(text->PreferredWidth(), c.Width) << c.Text;
     EXPECT_FLOAT_EQ(text->PreferredHeight(), c.Height) << c.Text;
   }
+}
+
+TEST_F(CanvasTest, AScalerFitsTheReferenceResolutionToTheScreenByItsMatchAndFollowsTheScreen) {
+  auto* scaler = _canvasObject->AddComponent<CanvasScaler>();  // reference 1080 x 1920
+  struct Case {
+    int width, height;
+    float match, scale;
+  };
+  for (Case c : {Case{1080, 1920, 0.0f, 1.0f}, Case{540, 960, 0.5f, 0.5f}, Case{2160, 1920, 0.0f, 2.0f},
+                 Case{2160, 1920, 1.0f, 1.0f}, Case{2160, 1920, 0.5f, 1.41421354f},
+                 Case{1536, 2048, 1.0f, 1.0666667f}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
+                 std::to_string(c.match));
+    Device::SetScreen(c.width, c.height);
+    scaler->Match = c.match;
+    _engine.Step(1.0f / 60);
+    EXPECT_NEAR(_canvas->ScaleFactor, c.scale, 1e-5f);
+    EXPECT_NEAR(_canvas->CanvasSize().y, c.height / c.scale, 1e-2f);
+  }
+}
+
+TEST_F(CanvasTest, AScalerLeavesAWorldSpaceCanvasAlone) {
+  _canvas->RenderMode = CanvasRenderMode::WorldSpace;
+  _canvasObject->AddComponent<CanvasScaler>();
+  Device::SetScreen(540, 960);
+  _engine.Step(1.0f / 60);
+  EXPECT_EQ(_canvas->ScaleFactor, 2);
 }
 
 }  // namespace
