@@ -222,8 +222,8 @@ void PlayerStateManager::LocalProgressTask(const std::string& id, int count) {
 }
 
 template <class Change>
-const Change* PlayerStateManager::Settle(const rules::RuleResult<Change>& result) {
-  if (const Change* change = rules::ChangeOf(result)) return change;
+std::optional<Change> PlayerStateManager::Settle(const rules::RuleResult<Change>& result) {
+  if (const Change* change = rules::ChangeOf(result)) return *change;
   const rules::Refusal& refusal = *rules::RefusalOf(result);
   switch (refusal.Kind) {
     case rules::RefusalKind::InvalidOperation:
@@ -236,7 +236,7 @@ const Change* PlayerStateManager::Settle(const rules::RuleResult<Change>& result
     case rules::RefusalKind::Declined:
       break;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // ---- local updates ----
@@ -245,7 +245,7 @@ void PlayerStateManager::LocalUpgrade(const std::string& type, bool payWithCoins
                                       int& newLevel) {
   oldLevel = newLevel = -1;
   if (!_playerData) return;
-  const rules::LevelChange* change = Settle(rules::Upgrade(*_playerData, type, payWithCoins));
+  const std::optional<rules::LevelChange> change = Settle(rules::Upgrade(*_playerData, type, payWithCoins));
   if (!change) return;
   oldLevel = change->OldLevel;
   newLevel = change->NewLevel;
@@ -255,7 +255,7 @@ void PlayerStateManager::LocalUpgrade(const std::string& type, bool payWithCoins
 void PlayerStateManager::LocalMaxUpgrade(const std::string& type, int& oldLevel, int& newLevel) {
   oldLevel = newLevel = -1;
   if (!_playerData) return;
-  const rules::LevelChange* change = Settle(rules::MaxUpgrade(*_playerData, type));
+  const std::optional<rules::LevelChange> change = Settle(rules::MaxUpgrade(*_playerData, type));
   if (!change) return;
   oldLevel = change->OldLevel;
   newLevel = change->NewLevel;
@@ -265,7 +265,7 @@ void PlayerStateManager::LocalMaxUpgrade(const std::string& type, int& oldLevel,
 void PlayerStateManager::LocalRankUp(const std::string& type, int& oldRank, int& newRank) {
   oldRank = newRank = -1;
   if (!_playerData) return;
-  const rules::RankChange* change = Settle(rules::RankUp(*_playerData, type));
+  const std::optional<rules::RankChange> change = Settle(rules::RankUp(*_playerData, type));
   if (!change) return;
   oldRank = change->OldRank;
   newRank = change->NewRank;
@@ -292,7 +292,7 @@ void PlayerStateManager::LocalPurchaseMaterials(const std::string& type, int coi
 void PlayerStateManager::LocalClaimAdCoins(int& quantity) {
   quantity = -1;
   if (!_playerData) return;
-  const rules::AdClaimChange* change =
+  const std::optional<rules::AdClaimChange> change =
       Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Coins)));
   if (!change) return;
   quantity = change->Quantity;
@@ -302,7 +302,7 @@ void PlayerStateManager::LocalClaimAdCoins(int& quantity) {
 void PlayerStateManager::LocalClaimAdParts(int& quantity) {
   quantity = -1;
   if (!_playerData) return;
-  const rules::AdClaimChange* change =
+  const std::optional<rules::AdClaimChange> change =
       Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Parts)));
   if (!change) return;
   quantity = change->Quantity;
@@ -313,7 +313,7 @@ void PlayerStateManager::LocalClaimAdMaterials(std::string& type, int& quantity)
   type.clear();
   quantity = -1;
   if (!_playerData) return;
-  const rules::AdClaimChange* change =
+  const std::optional<rules::AdClaimChange> change =
       Settle(rules::ClaimAd(*_playerData, static_cast<int>(rules::AdOffer::Materials)));
   if (!change) return;
   type = change->Type;

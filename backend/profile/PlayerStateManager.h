@@ -125,9 +125,10 @@ class PlayerStateManager {
   static constexpr const char* _taskRankUpId = rules::TaskRankUp;
   static constexpr const char* _taskClaimDailyId = rules::TaskClaimDaily;
 
-  /// The change of an applied rule, or null; raises or logs the refusals the screens report.
+  /// The change of an applied rule (a copy: the result is usually a temporary), or none;
+  /// raises or logs the refusals the screens report.
   template <class Change>
-  static const Change* Settle(const rules::RuleResult<Change>& result);
+  static std::optional<Change> Settle(const rules::RuleResult<Change>& result);
 
   pb::Seconds Remaining(int64_t seconds) const;
 
