@@ -77,6 +77,7 @@ class Component : public Object {
   friend class detail::SceneBuilder;
 
   GameObject* _gameObject = nullptr;
+  size_t _engineIndex = 0;  // place in the engine's list of components
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -31,7 +31,10 @@ Engine::~Engine() {
   Sweep();
   _scheduler.reset();
   // Systems go in reverse order of creation: later ones may use earlier ones.
-  _hooks.clear();
+  for (HookList& list : _hooks) {
+    list.Hooks.clear();
+    list.Added.clear();
+  }
   while (!_systemOrder.empty()) {
     auto s = _systemOrder.back();
     _systemOrder.pop_back();
@@ -121,8 +124,10 @@ void Engine::StepSeconds(float seconds, float delta) {
 
 void Engine::RunStarts() {
   if (_pendingStart.empty()) return;
-  auto pending = std::move(_pendingStart);
-  _pendingStart.clear();
+  // Swapped with a kept list, so neither gives back its memory; Start calls queue anew.
+  std::vector<Handle<Component>> pending;
+  pending.swap(_startBatch);
+  pending.swap(_pendingStart);
   for (auto& h : pending) {
     Component* c = h.Get();
     if (!c || c->_started) continue;
@@ -130,6 +135,8 @@ void Engine::RunStarts() {
     c->_started = true;
     SafeCall(c, "Start", &Component::Start);
   }
+  pending.clear();
+  _startBatch.swap(pending);
 }
 
 void Engine::ForEachComponent(void (Component::*fn)(), bool requireStarted) {
@@ -142,29 +149,65 @@ void Engine::ForEachComponent(void (Component::*fn)(), bool requireStarted) {
   }
 }
 
+namespace {
+template <class HookT>
+void InsertByOrder(std::vector<HookT>& hooks, HookT hook) {
+  // After every hook of the same order: equal orders run in the order they were added.
+  auto at = std::upper_bound(hooks.begin(), hooks.end(), hook.Order,
+                             [](int order, const HookT& h) { return order < h.Order; });
+  hooks.insert(at, std::move(hook));
+}
+}  // namespace
+
 int Engine::AddHook(FramePhase phase, int order, std::function<void()> fn) {
   int id = _nextHookId++;
-  _hooks.push_back(Hook{id, phase, order, std::move(fn)});
-  std::stable_sort(_hooks.begin(), _hooks.end(), [](const Hook& a, const Hook& b) { return a.Order < b.Order; });
+  HookList& list = _hooks[static_cast<size_t>(phase)];
+  Hook hook{id, order, std::move(fn), false};
+  // While the phase runs its list stays as it is; the new hook joins when the run ends.
+  if (list.Running) {
+    list.Added.push_back(std::move(hook));
+  } else {
+    InsertByOrder(list.Hooks, std::move(hook));
+  }
   return id;
 }
 
 void Engine::RemoveHook(int id) {
-  std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+  for (HookList& list : _hooks) {
+    if (std::erase_if(list.Added, [id](const Hook& h) { return h.Id == id; }) > 0) return;
+    auto it = std::find_if(list.Hooks.begin(), list.Hooks.end(), [id](const Hook& h) { return h.Id == id; });
+    if (it == list.Hooks.end()) continue;
+    if (list.Running) {
+      // Kept (it may be the one running) but skipped; dropped when the run ends.
+      it->Removed = true;
+      list.AnyRemoved = true;
+    } else {
+      list.Hooks.erase(it);
+    }
+    return;
+  }
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  std::vector<std::pair<int, std::function<void()>>> run;
-  for (auto& h : _hooks)
-    if (h.Phase == phase) run.emplace_back(h.Id, h.Fn);
-  for (auto& [id, fn] : run) {
-    bool still = std::any_of(_hooks.begin(), _hooks.end(), [id = id](const Hook& h) { return h.Id == id; });
-    if (!still) continue;
+  HookList& list = _hooks[static_cast<size_t>(phase)];
+  if (list.Running) return;
+  list.Running = true;
+  for (size_t i = 0; i < list.Hooks.size(); ++i) {
+    if (list.Hooks[i].Removed) continue;
     try {
-      fn();
+      list.Hooks[i].Fn();
     } catch (...) {
       detail::LogListenerException(std::current_exception(), "system");
     }
+  }
+  list.Running = false;
+  if (list.AnyRemoved) {
+    std::erase_if(list.Hooks, [](const Hook& h) { return h.Removed; });
+    list.AnyRemoved = false;
+  }
+  if (!list.Added.empty()) {
+    for (Hook& h : list.Added) InsertByOrder(list.Hooks, std::move(h));
+    list.Added.clear();
   }
 }
 
@@ -175,8 +218,8 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
   if (!scene) scene = _scenes->CreateScene("Untitled");
   auto obj = std::make_unique<GameObject>(name, scene);
   GameObject* raw = obj.get();
-  scene->_roots.push_back(std::move(obj));
-  if (parent) raw->SetParent(parent, false);
+  GameObject::Link(parent, std::move(obj));
+  raw->UpdateActiveInHierarchy();
   return raw;
 }
 
@@ -219,24 +262,24 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   Scene* from = object->GetScene();
   Scene* to = _scenes->DontDestroyScene();
   if (from == to) return;
-  auto it = std::find_if(from->_roots.begin(), from->_roots.end(), [object](auto& p) { return p.get() == object; });
-  if (it == from->_roots.end()) return;
-  to->_roots.push_back(std::move(*it));
-  from->_roots.erase(it);
+  std::unique_ptr<GameObject> moved = from->TakeRoot(object);
+  if (!moved) return;
   object->SetSceneRecursive(to);
+  to->AddRoot(std::move(moved));
 }
 
 GameObject* Engine::Find(const std::string& name) const {
   for (int i = 0; i < _scenes->SceneCount(); ++i) {
     Scene* s = _scenes->GetSceneAt(i);
     for (auto& r : s->_roots) {
-      if (!r->ActiveInHierarchy()) continue;
+      if (!r || !r->ActiveInHierarchy()) continue;
       if (r->GetName() == name) return r.get();
       if (auto f = r->Find(name); f && f->ActiveInHierarchy()) return f;
     }
   }
   if (auto s = _scenes->DontDestroyScene())
     for (auto& r : s->_roots) {
+      if (!r) continue;
       if (r->GetName() == name && r->ActiveInHierarchy()) return r.get();
       if (auto f = r->Find(name); f && f->ActiveInHierarchy()) return f;
     }
@@ -272,21 +315,22 @@ void Engine::SetApplicationFocus(bool focused) {
 
 // ---- lifecycle ----
 
-void Engine::OnComponentAdded(Component* c) { _components.push_back(c); }
+void Engine::OnComponentAdded(Component* c) {
+  c->_engineIndex = _components.size();
+  _components.push_back(c);
+}
 
 void Engine::OnComponentRemoved(Component* c) {
-  // Newest components are the likeliest to go (pooled effects, projectiles).
-  for (size_t i = _components.size(); i-- > 0;)
-    if (_components[i] == c) {
-      _components[i] = nullptr;
-      ++_removedCount;
-      return;
-    }
+  const size_t i = c->_engineIndex;
+  if (i >= _components.size() || _components[i] != c) return;
+  _components[i] = nullptr;
+  ++_removedCount;
 }
 
 void Engine::CompactComponents() {
   if (_removedCount < 64 && _removedCount * 4 < _components.size()) return;
   std::erase(_components, nullptr);
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->_engineIndex = i;
   _removedCount = 0;
 }
 
@@ -347,6 +391,12 @@ void DisableTree(Engine& e, GameObject* go) {
 }
 }  // namespace
 
+void Engine::CollectWoken(GameObject* go, std::vector<Handle<Component>>& woken) {
+  for (auto& c : go->_components)
+    if (c->_awoken && !c->_destroyed) woken.emplace_back(c.get());
+  for (auto& ch : go->_children) CollectWoken(ch.get(), woken);
+}
+
 void Engine::DestroyNow(GameObject* go) {
   Handle<GameObject> h(go);
   go->_destroyRequested = true;
@@ -354,12 +404,7 @@ void Engine::DestroyNow(GameObject* go) {
   if (!h) return;
   // OnDestroy for every woken component, parents first.
   std::vector<Handle<Component>> woken;
-  std::function<void(GameObject*)> collect = [&](GameObject* o) {
-    for (auto& c : o->_components)
-      if (c->_awoken && !c->_destroyed) woken.emplace_back(c.get());
-    for (auto& ch : o->_children) collect(ch.get());
-  };
-  collect(go);
+  CollectWoken(go, woken);
   for (auto& ch : woken) {
     Component* c = ch.Get();
     if (!c || c->_destroyed) continue;
@@ -368,13 +413,8 @@ void Engine::DestroyNow(GameObject* go) {
     SafeCall(c, "OnDestroy", &Component::OnDestroy);
   }
   if (!h) return;
-  auto& owner = go->_parent ? go->_parent->_children : go->_scene->_roots;
-  auto it = std::find_if(owner.begin(), owner.end(), [go](auto& p) { return p.get() == go; });
-  if (it != owner.end()) {
-    std::unique_ptr<GameObject> doomed = std::move(*it);
-    owner.erase(it);
-    doomed.reset();
-  }
+  std::unique_ptr<GameObject> doomed = go->Unlink();
+  doomed.reset();
 }
 
 void Engine::DestroyComponentNow(Component* c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -169,9 +170,17 @@ class Engine {
   friend class SceneManager;
   struct Hook {
     int Id;
-    FramePhase Phase;
     int Order;
     std::function<void()> Fn;
+    bool Removed;  // removed while its phase ran; dropped when the run ends
+  };
+  /// The hooks of one phase, lower order first. Runs iterate the list itself: additions
+  /// wait in `Added` and removals are marked until the run ends.
+  struct HookList {
+    std::vector<Hook> Hooks;
+    std::vector<Hook> Added;
+    bool Running = false;
+    bool AnyRemoved = false;
   };
   struct DelayedDestroy {
     Handle<Object> Target;
@@ -183,6 +192,7 @@ class Engine {
   void ForEachComponent(void (Component::*fn)(), bool requireStarted);
   void Sweep();
   void DestroyNow(GameObject* object);
+  static void CollectWoken(GameObject* object, std::vector<Handle<Component>>& woken);
   void DestroyComponentNow(Component* c);
   void CompactComponents();
 
@@ -196,12 +206,13 @@ class Engine {
   bool _quitRequested = false;
   int _constructing = 0;
 
-  std::vector<Component*> _components;  // creation order; null where removed
+  std::vector<Component*> _components;  // creation order; null where removed (each knows its index)
   size_t _removedCount = 0;
   std::vector<Handle<Component>> _pendingStart;
+  std::vector<Handle<Component>> _startBatch;  // spare list RunStarts swaps in
   std::vector<Handle<Object>> _destroyQueue;
   std::vector<DelayedDestroy> _delayed;
-  std::vector<Hook> _hooks;
+  std::array<HookList, static_cast<size_t>(FramePhase::EndOfFrame) + 1> _hooks;
   int _nextHookId = 1;
 
   std::unique_ptr<class CoroutineScheduler> _scheduler;

@@ -59,7 +59,7 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : _listeners(std::make_shared<std::vector<std::shared_ptr<Listener>>>()) {}
+  Event() : _listeners(std::make_shared<ListenerList>()) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -67,13 +67,19 @@ class Event {
     auto l = std::make_shared<Listener>();
     l->Fn = std::move(handler);
     Compact();
-    _listeners->push_back(l);
+    _listeners->Items.push_back(l);
     return Subscription(l);
   }
 
   void Raise(Args... args) const {
-    auto snapshot = *_listeners;
-    for (auto& l : snapshot) {
+    // The list itself is walked: listeners added meanwhile sit past `count`, and removed
+    // ones are only marked, as nothing is erased while a raise is under way. The local
+    // references keep the list and the running listener alive whatever a listener does.
+    std::shared_ptr<ListenerList> listeners = _listeners;
+    const size_t count = listeners->Items.size();
+    ++listeners->Raising;
+    for (size_t i = 0; i < count; ++i) {
+      std::shared_ptr<Listener> l = listeners->Items[i];
       if (!l->Alive) continue;
       try {
         l->Fn(args...);
@@ -81,18 +87,19 @@ class Event {
         detail::LogListenerException(std::current_exception(), "event listener");
       }
     }
+    --listeners->Raising;
   }
 
   int ListenerCount() const {
     int n = 0;
-    for (auto& l : *_listeners) n += l->Alive ? 1 : 0;
+    for (auto& l : _listeners->Items) n += l->Alive ? 1 : 0;
     return n;
   }
 
   /// Drops every listener (their subscriptions read as inactive).
   void Clear() {
-    for (auto& l : *_listeners) l->Alive = false;
-    _listeners->clear();
+    for (auto& l : _listeners->Items) l->Alive = false;
+    if (_listeners->Raising == 0) _listeners->Items.clear();
   }
 
  private:
@@ -100,12 +107,17 @@ class Event {
     Handler Fn;
   };
 
+  struct ListenerList {
+    std::vector<std::shared_ptr<Listener>> Items;
+    int Raising = 0;  // raises under way (a listener may raise the event again)
+  };
+
   void Compact() {
-    auto& v = *_listeners;
-    std::erase_if(v, [](const std::shared_ptr<Listener>& l) { return !l->Alive; });
+    if (_listeners->Raising > 0) return;
+    std::erase_if(_listeners->Items, [](const std::shared_ptr<Listener>& l) { return !l->Alive; });
   }
 
-  std::shared_ptr<std::vector<std::shared_ptr<Listener>>> _listeners;
+  std::shared_ptr<ListenerList> _listeners;
 };
 
 }  // namespace pb

@@ -13,6 +13,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ class EventList : public EventListBase {
  public:
   int AddListener(std::function<void(Args...)> fn) {
     int id = _nextId++;
-    _listeners[id] = std::move(fn);
+    _listeners[id] = std::make_shared<std::function<void(Args...)>>(std::move(fn));
     return id;
   }
   void RemoveListener(int id) { _listeners.erase(id); }
@@ -59,11 +60,16 @@ class EventList : public EventListBase {
 
   void Invoke(Args... args) const {
     if (!Bindings.empty()) InvokeBindings(std::vector<std::any>{ToAny(args)...});
-    auto snapshot = _listeners;
-    for (auto& [id, fn] : snapshot) {
-      if (!_listeners.count(id)) continue;
+    // Stepped through by id, so listeners may come and go meanwhile: removed ones are not
+    // called, ones added during the call wait for the next. The local reference keeps a
+    // listener that removes itself alive until it returns.
+    const int end = _nextId;
+    int id = 0;
+    for (auto it = _listeners.begin(); it != _listeners.end() && it->first < end; it = _listeners.upper_bound(id)) {
+      id = it->first;
+      std::shared_ptr<std::function<void(Args...)>> fn = it->second;
       try {
-        fn(args...);
+        (*fn)(args...);
       } catch (...) {
         detail::LogListenerException(std::current_exception(), "event list listener");
       }
@@ -82,7 +88,7 @@ class EventList : public EventListBase {
     }
   }
 
-  std::map<int, std::function<void(Args...)>> _listeners;
+  std::map<int, std::shared_ptr<std::function<void(Args...)>>> _listeners;
   int _nextId = 1;
 };
 

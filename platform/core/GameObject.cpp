@@ -82,15 +82,15 @@ GameObject::~GameObject() {
   while (!_components.empty()) _components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->_parent)
-    if (!o->_activeSelf) return false;
-  return _scene != nullptr;
+void GameObject::UpdateActiveInHierarchy() {
+  _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+  for (auto& ch : _children) ch->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  UpdateActiveInHierarchy();
   RefreshActivation();
 }
 
@@ -126,10 +126,33 @@ GameObject* GameObject::Find(const std::string& nameOrPath) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& list = _parent ? _parent->_children : _scene->_roots;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
-  return -1;
+  if (_parent) return static_cast<int>(_siblingIndex);
+  // Roots: the holes left by removed roots do not count.
+  int index = 0;
+  for (size_t i = 0; i < _siblingIndex && i < _scene->_roots.size(); ++i) index += _scene->_roots[i] ? 1 : 0;
+  return index;
+}
+
+void GameObject::Link(GameObject* parent, std::unique_ptr<GameObject> object) {
+  if (!parent) {
+    object->_scene->AddRoot(std::move(object));
+    return;
+  }
+  object->_parent = parent;
+  object->_siblingIndex = parent->_children.size();
+  parent->_children.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> GameObject::Unlink() {
+  if (!_parent) return _scene->TakeRoot(this);
+  auto& list = _parent->_children;
+  const size_t index = _siblingIndex;
+  if (index >= list.size() || list[index].get() != this) return nullptr;
+  std::unique_ptr<GameObject> self = std::move(list[index]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+  for (size_t i = index; i < list.size(); ++i) list[i]->_siblingIndex = i;
+  _parent = nullptr;
+  return self;
 }
 
 GameObject* GameObject::GetRoot() {
@@ -151,18 +174,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Quaternion rot = _transform.GetRotation();
   Vector3 scale = _transform.GetLossyScale();
 
-  auto& from = _parent ? _parent->_children : _scene->_roots;
-  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
-  std::unique_ptr<GameObject> self = std::move(*it);
-  from.erase(it);
-
-  _parent = parent;
-  if (parent) {
-    parent->_children.push_back(std::move(self));
-    if (parent->_scene != _scene) SetSceneRecursive(parent->_scene);
-  } else {
-    _scene->_roots.push_back(std::move(self));
-  }
+  std::unique_ptr<GameObject> self = Unlink();
+  if (parent && parent->_scene != _scene) SetSceneRecursive(parent->_scene);
+  Link(parent, std::move(self));
+  UpdateActiveInHierarchy();
   _transform.Touch();
   if (worldPositionStays) {
     _transform.SetPosition(pos);

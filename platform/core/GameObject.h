@@ -53,7 +53,8 @@ class GameObject final : public Object {
   void SetStatic(bool s) { _static = s; }
 
   bool ActiveSelf() const { return _activeSelf; }
-  bool ActiveInHierarchy() const;
+  /// Active itself and every parent active (kept up to date, so constant time).
+  bool ActiveInHierarchy() const { return _activeInHierarchy && _scene != nullptr; }
   void SetActive(bool active);
 
   Transform& GetTransform() { return _transform; }
@@ -169,15 +170,26 @@ class GameObject final : public Object {
   }
   /// Brings components in line with the current activity (awake, enable or disable).
   void RefreshActivation();
+  /// Recomputes the cached activity of this object and its descendants. Called before any
+  /// callback runs, so callbacks see the whole subtree's new state.
+  void UpdateActiveInHierarchy();
   void SetSceneRecursive(Scene* scene);
+  /// Puts an object that belongs to nobody at the end of `parent`'s children (null: of its
+  /// scene's roots).
+  static void Link(GameObject* parent, std::unique_ptr<GameObject> object);
+  /// Takes this object out of its parent's children (or its scene's roots), in constant time
+  /// for roots and in the count of later siblings for children (their order is kept).
+  std::unique_ptr<GameObject> Unlink();
 
   std::string _name;
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;
   bool _static = false;
   Scene* _scene;
   GameObject* _parent = nullptr;
+  size_t _siblingIndex = 0;  // place in the parent's children or the scene's roots
   std::vector<std::unique_ptr<GameObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   Transform _transform;

@@ -31,7 +31,7 @@ class Scene {
   int GetHandle() const { return _handle; }
   bool IsLoaded() const { return _loaded; }
   std::vector<GameObject*> GetRootGameObjects() const;
-  int RootCount() const { return static_cast<int>(_roots.size()); }
+  int RootCount() const { return static_cast<int>(_roots.size() - _rootHoles); }
   /// First object with this name among the roots and their descendants, or null.
   GameObject* FindObject(const std::string& name) const;
 
@@ -45,7 +45,14 @@ class Scene {
   int _handle;
   bool _loaded = false;
   bool _unloading = false;
+  // Roots in the order they joined the scene. A root that leaves leaves a hole (null), so
+  // removal is constant time and the order of the others stays; the holes are squeezed out
+  // once they are half the list.
   std::vector<std::unique_ptr<GameObject>> _roots;
+  size_t _rootHoles = 0;
+
+  void AddRoot(std::unique_ptr<GameObject> root);
+  std::unique_ptr<GameObject> TakeRoot(GameObject* root);
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };

@@ -46,12 +46,7 @@ class SceneBuilder : public ReadContext {
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
       GameObject* go = it->Get();
       if (!go) continue;
-      auto& owner = go->_parent ? go->_parent->_children : go->_scene->_roots;
-      for (auto o = owner.begin(); o != owner.end(); ++o)
-        if (o->get() == go) {
-          owner.erase(o);
-          break;
-        }
+      go->Unlink();
     }
   }
 
@@ -119,12 +114,8 @@ class SceneBuilder : public ReadContext {
   GameObject* New(const std::string& name, Scene& scene, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(name, &scene);
     GameObject* raw = obj.get();
-    if (parent) {
-      raw->_parent = parent;
-      parent->_children.push_back(std::move(obj));
-    } else {
-      scene._roots.push_back(std::move(obj));
-    }
+    GameObject::Link(parent, std::move(obj));
+    raw->UpdateActiveInHierarchy();
     return raw;
   }
 
@@ -161,7 +152,10 @@ class SceneBuilder : public ReadContext {
     }
     if (obj.contains("active")) {
       if (obj["active"].is_boolean())
+      {
         go._activeSelf = obj["active"].get<bool>();
+        go.UpdateActiveInHierarchy();
+      }
       else
         Report("\"active\" must be a boolean");
     }

@@ -126,13 +126,15 @@ bool CoroutineScheduler::Due(const detail::CoroutineEntry& e) const {
   }
 }
 
+// The passes below step through the entries by id rather than by iterator: a step list that
+// resumes may start, stop or finish any other. Those started during the pass (ids from
+// `end` on) wait for the next one.
+
 void CoroutineScheduler::ResumeFrame() {
-  std::vector<uint64_t> ids;
-  ids.reserve(_entries.size());
-  for (auto& [id, e] : _entries) ids.push_back(id);
-  for (uint64_t id : ids) {
-    auto it = _entries.find(id);
-    if (it == _entries.end()) continue;
+  const uint64_t end = _nextId;
+  uint64_t id = 0;
+  for (auto it = _entries.begin(); it != _entries.end() && it->first < end; it = _entries.upper_bound(id)) {
+    id = it->first;
     auto& e = *it->second;
     if (e.Running) continue;
     if (OwnerGone(e)) {
@@ -154,13 +156,15 @@ void CoroutineScheduler::ResumeFrame() {
 void CoroutineScheduler::ResumeEndOfFrame() {
   _inEndOfFrame = true;
   const int64_t frame = _engine.FrameCount();
-  std::vector<uint64_t> ids;
-  for (auto& [id, e] : _entries)
-    if (e->Kind == WaitKind::EndOfFrame && (e->SuspendFrame < frame || !e->SuspendedInEndOfFrame)) ids.push_back(id);
-  for (uint64_t id : ids) {
-    auto it = _entries.find(id);
-    if (it == _entries.end() || it->second->Running) continue;
-    if (OwnerGone(*it->second)) {
+  const uint64_t end = _nextId;
+  uint64_t id = 0;
+  for (auto it = _entries.begin(); it != _entries.end() && it->first < end; it = _entries.upper_bound(id)) {
+    id = it->first;
+    const auto& e = *it->second;
+    // One that waited for the end of the frame inside this pass already had its turn.
+    if (e.Kind != WaitKind::EndOfFrame || (e.SuspendFrame >= frame && e.SuspendedInEndOfFrame) || e.Running)
+      continue;
+    if (OwnerGone(e)) {
       Finish(id);
       continue;
     }
@@ -180,10 +184,13 @@ void CoroutineScheduler::Stop(uint64_t id) {
 }
 
 void CoroutineScheduler::StopOwnedBy(const Component* owner) {
-  std::vector<uint64_t> ids;
-  for (auto& [id, e] : _entries)
-    if (e->HasOwner && (e->Owner.Get() == owner || !e->Owner.Get())) ids.push_back(id);
-  for (uint64_t id : ids) Stop(id);
+  const uint64_t end = _nextId;
+  uint64_t id = 0;
+  for (auto it = _entries.begin(); it != _entries.end() && it->first < end; it = _entries.upper_bound(id)) {
+    id = it->first;
+    const auto& e = *it->second;
+    if (e.HasOwner && (e.Owner.Get() == owner || !e.Owner.Get())) Stop(id);
+  }
 }
 
 bool CoroutineScheduler::IsRunning(uint64_t id) const {
