@@ -55,7 +55,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void Engine::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0)) throw ArgumentError("The fixed delta time must be above 0.");
@@ -67,7 +69,9 @@ void Engine::SetTimeScale(float scale) {
   _timeScale = scale;
 }
 
-void Engine::SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
+void Engine::SetTargetFrameRate(int fps) {
+  _targetFrameRate = fps > 0 ? fps : 60;
+}
 
 void Engine::SafeCall(Component* c, const char* what, void (Component::*fn)()) {
   try {
@@ -140,7 +144,9 @@ void Engine::RunStarts() {
 }
 
 void Engine::ForEachComponent(void (Component::*fn)(), bool requireStarted) {
-  const char* what = fn == &Component::Update ? "Update" : fn == &Component::LateUpdate ? "LateUpdate" : "FixedUpdate";
+  const char* what = fn == &Component::Update       ? "Update"
+                     : fn == &Component::LateUpdate ? "LateUpdate"
+                                                    : "FixedUpdate";
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
@@ -232,8 +238,8 @@ GameObject* Engine::Instantiate(const Prefab& prefab, const Vector3& position, c
   return SceneReader::InstantiateTemplate(*this, prefab.Path, parent, &position, &rotation);
 }
 
-GameObject* Engine::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                GameObject* parent) {
+GameObject* Engine::Instantiate(const GameObject& original, const Vector3& position,
+                                const Quaternion& rotation, GameObject* parent) {
   return SceneReader::Clone(*this, original, parent, position, rotation);
 }
 
@@ -256,7 +262,8 @@ void Engine::RequestDestroy(Object* object, float delay) {
 void Engine::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   if (object->GetParent()) {
-    Log::Warning("DontDestroyOnLoad only works for root objects; \"" + object->GetName() + "\" has a parent.");
+    Log::Warning("DontDestroyOnLoad only works for root objects; \"" + object->GetName() +
+                 "\" has a parent.");
     return;
   }
   Scene* from = object->GetScene();
@@ -441,26 +448,60 @@ void Engine::DestroyComponentNow(Component* c) {
 CoroutineHandle Engine::StartCoroutine(StepList steps, Component* owner) {
   return _scheduler->Start(std::move(steps), owner);
 }
-void Engine::StopCoroutine(CoroutineHandle handle) { _scheduler->Stop(handle.Id()); }
-void Engine::StopCoroutinesOf(const Component* owner) { _scheduler->StopOwnedBy(owner); }
-bool Engine::CoroutineRunning(CoroutineHandle handle) const { return _scheduler->IsRunning(handle.Id()); }
-int Engine::RunningCoroutineCount() const { return _scheduler->Count(); }
+void Engine::StopCoroutine(CoroutineHandle handle) {
+  _scheduler->Stop(handle.Id());
+}
+void Engine::StopCoroutinesOf(const Component* owner) {
+  _scheduler->StopOwnedBy(owner);
+}
+bool Engine::CoroutineRunning(CoroutineHandle handle) const {
+  return _scheduler->IsRunning(handle.Id());
+}
+int Engine::RunningCoroutineCount() const {
+  return _scheduler->Count();
+}
 
 // ---- static clocks ----
 
-float Time::GameTime() { return Engine::Current().GameTime(); }
-float Time::DeltaTime() { return Engine::Current().DeltaTime(); }
-float Time::UnscaledTime() { return Engine::Current().UnscaledTime(); }
-float Time::UnscaledDeltaTime() { return Engine::Current().UnscaledDeltaTime(); }
-float Time::FixedDeltaTime() { return Engine::Current().FixedDeltaTime(); }
-float Time::FixedTime() { return Engine::Current().FixedTime(); }
-float Time::TimeScale() { return Engine::Current().TimeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
-int64_t Time::FrameCount() { return Engine::Current().FrameCount(); }
-bool Time::InFixedStep() { return Engine::Current().InFixedStep(); }
+float Time::GameTime() {
+  return Engine::Current().GameTime();
+}
+float Time::DeltaTime() {
+  return Engine::Current().DeltaTime();
+}
+float Time::UnscaledTime() {
+  return Engine::Current().UnscaledTime();
+}
+float Time::UnscaledDeltaTime() {
+  return Engine::Current().UnscaledDeltaTime();
+}
+float Time::FixedDeltaTime() {
+  return Engine::Current().FixedDeltaTime();
+}
+float Time::FixedTime() {
+  return Engine::Current().FixedTime();
+}
+float Time::TimeScale() {
+  return Engine::Current().TimeScale();
+}
+void Time::SetTimeScale(float scale) {
+  Engine::Current().SetTimeScale(scale);
+}
+int64_t Time::FrameCount() {
+  return Engine::Current().FrameCount();
+}
+bool Time::InFixedStep() {
+  return Engine::Current().InFixedStep();
+}
 
-int Application::TargetFrameRate() { return Engine::Current().TargetFrameRate(); }
-void Application::SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
-bool Application::IsPlaying() { return Engine::HasCurrent(); }
+int Application::TargetFrameRate() {
+  return Engine::Current().TargetFrameRate();
+}
+void Application::SetTargetFrameRate(int fps) {
+  Engine::Current().SetTargetFrameRate(fps);
+}
+bool Application::IsPlaying() {
+  return Engine::HasCurrent();
+}
 
 }  // namespace pb

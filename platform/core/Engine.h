@@ -18,9 +18,9 @@
 namespace pb {
 
 struct EngineOptions {
-  float FixedDeltaTime = 0.02f;     ///< seconds per fixed step, > 0
+  float FixedDeltaTime = 0.02f;          ///< seconds per fixed step, > 0
   float MaximumDeltaTime = 1.0f / 3.0f;  ///< a longer frame counts as this long (seconds)
-  int TargetFrameRate = 60;         ///< frames per second
+  int TargetFrameRate = 60;              ///< frames per second
   /// Open the stored preferences in the data directory at start and save them at shutdown.
   bool UsePreferences = false;
   /// Seed of the random source.
@@ -30,11 +30,11 @@ struct EngineOptions {
 /// The stages of a frame at which platform systems (physics, tweens, animation, cameras)
 /// do their work, in frame order.
 enum class FramePhase {
-  FixedStep,     ///< after the components' FixedUpdate, at each fixed step (physics)
-  AfterFixedStep,///< after the fixed-step work (physics callbacks)
-  Update,        ///< after the components' Update, before the step lists
-  LateUpdate,    ///< after the components' LateUpdate
-  EndOfFrame,    ///< after the end-of-frame waits, before destruction
+  FixedStep,       ///< after the components' FixedUpdate, at each fixed step (physics)
+  AfterFixedStep,  ///< after the fixed-step work (physics callbacks)
+  Update,          ///< after the components' Update, before the step lists
+  LateUpdate,      ///< after the components' LateUpdate
+  EndOfFrame,      ///< after the end-of-frame waits, before destruction
 };
 
 /// The headless engine. One frame (`Step`) runs, in this order:

@@ -65,7 +65,8 @@ class EventList : public EventListBase {
     // listener that removes itself alive until it returns.
     const int end = _nextId;
     int id = 0;
-    for (auto it = _listeners.begin(); it != _listeners.end() && it->first < end; it = _listeners.upper_bound(id)) {
+    for (auto it = _listeners.begin(); it != _listeners.end() && it->first < end;
+         it = _listeners.upper_bound(id)) {
       id = it->first;
       std::shared_ptr<std::function<void(Args...)>> fn = it->second;
       try {

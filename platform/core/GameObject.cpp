@@ -74,7 +74,8 @@ void LayerMask::SetLayerNames(const std::vector<std::string>& names) {
 
 // ---- game object ----
 
-GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : _name(std::move(name)), _scene(scene), _transform(*this) {}
 
 GameObject::~GameObject() {
   // Children first, then components, so nothing reads a half-destroyed parent.
@@ -169,7 +170,8 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   for (GameObject* p = parent; p; p = p->_parent)
-    if (p == this) throw InvalidOperationError("Cannot parent object " + _name + " under itself or its own child.");
+    if (p == this)
+      throw InvalidOperationError("Cannot parent object " + _name + " under itself or its own child.");
   Vector3 pos = _transform.GetPosition();
   Quaternion rot = _transform.GetRotation();
   Vector3 scale = _transform.GetLossyScale();
@@ -183,7 +185,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.SetPosition(pos);
     _transform.SetRotation(rot);
     Vector3 ps = parent ? parent->_transform.GetLossyScale() : Vector3(1);
-    _transform.SetLocalScale(Vector3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+    _transform.SetLocalScale(Vector3(ps.x != 0 ? scale.x / ps.x : scale.x,
+                                     ps.y != 0 ? scale.y / ps.y : scale.y,
                                      ps.z != 0 ? scale.z / ps.z : scale.z));
   }
   RefreshActivation();
@@ -207,7 +210,11 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
   return nullptr;
 }
 
-bool GameObject::ComponentEnabledForMessages(const Component* c) { return c->IsActiveAndEnabled(); }
-bool GameObject::IsLive(const Component* c) { return !c->_destroyRequested; }
+bool GameObject::ComponentEnabledForMessages(const Component* c) {
+  return c->IsActiveAndEnabled();
+}
+bool GameObject::IsLive(const Component* c) {
+  return !c->_destroyRequested;
+}
 
 }  // namespace pb

@@ -151,12 +151,10 @@ class SceneBuilder : public ReadContext {
         go.SetLayer(layer);
     }
     if (obj.contains("active")) {
-      if (obj["active"].is_boolean())
-      {
+      if (obj["active"].is_boolean()) {
         go._activeSelf = obj["active"].get<bool>();
         go.UpdateActiveInHierarchy();
-      }
-      else
+      } else
         Report("\"active\" must be a boolean");
     }
     if (obj.contains("static")) {

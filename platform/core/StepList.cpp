@@ -14,11 +14,14 @@ CoroutineEntry*& Current() {
 }
 }  // namespace
 
-CoroutineEntry* CurrentEntry() { return Current(); }
+CoroutineEntry* CurrentEntry() {
+  return Current();
+}
 
 void SetWait(CoroutineEntry* entry, std::coroutine_handle<> leaf, WaitKind kind, double until,
              std::function<bool()> condition) {
-  if (!entry) throw std::logic_error("A step list waited outside the frame loop; start it with StartCoroutine.");
+  if (!entry)
+    throw std::logic_error("A step list waited outside the frame loop; start it with StartCoroutine.");
   auto& engine = Engine::Current();
   entry->Leaf = leaf;
   entry->Kind = kind;
@@ -33,11 +36,12 @@ void SetWait(CoroutineEntry* entry, std::coroutine_handle<> leaf, WaitKind kind,
 using detail::WaitKind;
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<> h) {
-  detail::SetWait(detail::CurrentEntry(), h, WaitKind::GameTime, Engine::Current().GameTimePrecise() + Seconds, {});
+  detail::SetWait(detail::CurrentEntry(), h, WaitKind::GameTime,
+                  Engine::Current().GameTimePrecise() + Seconds, {});
 }
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<> h) {
-  detail::SetWait(detail::CurrentEntry(), h, WaitKind::RealTime, Engine::Current().UnscaledTimePrecise() + Seconds,
-                  {});
+  detail::SetWait(detail::CurrentEntry(), h, WaitKind::RealTime,
+                  Engine::Current().UnscaledTimePrecise() + Seconds, {});
 }
 void NextFrame::await_suspend(std::coroutine_handle<> h) {
   detail::SetWait(detail::CurrentEntry(), h, WaitKind::Frame, 0, {});
@@ -118,11 +122,16 @@ bool CoroutineScheduler::OwnerGone(const detail::CoroutineEntry& e) const {
 bool CoroutineScheduler::Due(const detail::CoroutineEntry& e) const {
   const int64_t frame = _engine.FrameCount();
   switch (e.Kind) {
-    case WaitKind::Frame: return e.SuspendFrame < frame;
-    case WaitKind::GameTime: return e.SuspendFrame < frame && _engine.GameTimePrecise() + 1e-7 >= e.Until;
-    case WaitKind::RealTime: return e.SuspendFrame < frame && _engine.UnscaledTimePrecise() + 1e-7 >= e.Until;
-    case WaitKind::Until: return e.SuspendFrame < frame && e.Condition && e.Condition();
-    default: return false;
+    case WaitKind::Frame:
+      return e.SuspendFrame < frame;
+    case WaitKind::GameTime:
+      return e.SuspendFrame < frame && _engine.GameTimePrecise() + 1e-7 >= e.Until;
+    case WaitKind::RealTime:
+      return e.SuspendFrame < frame && _engine.UnscaledTimePrecise() + 1e-7 >= e.Until;
+    case WaitKind::Until:
+      return e.SuspendFrame < frame && e.Condition && e.Condition();
+    default:
+      return false;
   }
 }
 

@@ -28,8 +28,8 @@ void AudioSystem::Remove(AudioSource* source) {
 void AudioSystem::Update() {
   if (_paused) return;
   float dt = _engine.UnscaledDeltaTime();
-  auto snapshot = _sources;
-  for (auto& h : snapshot)
+  _pass.assign(_sources.begin(), _sources.end());
+  for (auto& h : _pass)
     if (AudioSource* s = h.Get()) s->Advance(dt);
   std::erase_if(_sources, [](const Handle<AudioSource>& h) { return !h; });
 }

@@ -39,6 +39,7 @@ class AudioSystem {
   Engine& _engine;
   bool _paused = false;
   std::vector<Handle<AudioSource>> _sources;
+  std::vector<Handle<AudioSource>> _pass;  // the copy Update walks, kept to reuse its memory
   std::vector<AudioPlay> _played;
 };
 

@@ -51,12 +51,12 @@ VirtualCamera* CameraRig::LiveCamera() const {
 void CameraRig::Update() {
   float scaled = _engine.DeltaTime();
   float real = _engine.UnscaledDeltaTime();
-  auto cameras = _cameras;
-  for (auto& h : cameras)
+  _cameraPass.assign(_cameras.begin(), _cameras.end());
+  for (auto& h : _cameraPass)
     if (VirtualCamera* c = h.Get(); c && c->IsActiveAndEnabled()) c->UpdateCamera(scaled);
   VirtualCamera* live = LiveCamera();
-  auto brains = _brains;
-  for (auto& h : brains)
+  _brainPass.assign(_brains.begin(), _brains.end());
+  for (auto& h : _brainPass)
     if (CameraBrain* b = h.Get(); b && b->IsActiveAndEnabled()) b->UpdateBrain(live, scaled, real);
   std::erase_if(_cameras, [](const Handle<VirtualCamera>& h) { return !h; });
   std::erase_if(_brains, [](const Handle<CameraBrain>& h) { return !h; });

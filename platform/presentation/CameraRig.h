@@ -36,6 +36,9 @@ class CameraRig {
   Engine& _engine;
   std::vector<Handle<VirtualCamera>> _cameras;
   std::vector<Handle<CameraBrain>> _brains;
+  // Copies walked by Update (cameras may come and go meanwhile), kept to reuse their memory.
+  std::vector<Handle<VirtualCamera>> _cameraPass;
+  std::vector<Handle<CameraBrain>> _brainPass;
   uint64_t _stamp = 0;
 };
 

@@ -121,18 +121,23 @@ bool UIPanel::DispatchGeometry() {
   _lastScreenHeight = Device::ScreenHeight();
   std::copy(safeNow, safeNow + 4, _lastSafe);
 
-  std::vector<std::pair<std::shared_ptr<VisualElement>, GeometryChangedEvent>> changes;
-  auto collect = [&](VisualElement& e) {
-    if (e._layout != e._notifiedLayout || (&e == _root.get() && screenChanged)) {
-      changes.push_back({e.shared_from_this(), GeometryChangedEvent{e._notifiedLayout, e._layout, &e}});
+  struct Pass {
+    std::vector<std::pair<std::shared_ptr<VisualElement>, GeometryChangedEvent>> Changes;
+    VisualElement* Root;
+    bool ScreenChanged;
+  } pass{{}, _root.get(), screenChanged};
+  // One reference captured: the visitor fits a std::function without a heap block.
+  auto collect = [&pass](VisualElement& e) {
+    if (e._layout != e._notifiedLayout || (&e == pass.Root && pass.ScreenChanged)) {
+      pass.Changes.push_back({e.shared_from_this(), GeometryChangedEvent{e._notifiedLayout, e._layout, &e}});
       e._notifiedLayout = e._layout;
     }
     return false;
   };
   collect(*_root);
   _root->Visit(collect);
-  for (auto& [e, ev] : changes) e->OnGeometryChanged.Raise(ev);
-  return !changes.empty();
+  for (auto& [e, ev] : pass.Changes) e->OnGeometryChanged.Raise(ev);
+  return !pass.Changes.empty();
 }
 
 void UIPanel::DispatchTransitionEnds(std::vector<TransitionEndEvent>& ended) {

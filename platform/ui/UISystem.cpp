@@ -68,16 +68,27 @@ void UISystem::Unregister(UIPanel* panel) {
     if (pressed == panel) pressed = nullptr;
 }
 
+void UISystem::SortInto(std::vector<UIPanel*>& out) const {
+  out.assign(_panels.begin(), _panels.end());
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (few panels).
+  for (size_t i = 1; i < out.size(); ++i) {
+    UIPanel* p = out[i];
+    size_t j = i;
+    for (; j > 0 && p->SortingOrder < out[j - 1]->SortingOrder; --j) out[j] = out[j - 1];
+    out[j] = p;
+  }
+}
+
 std::vector<UIPanel*> UISystem::Panels() const {
-  auto out = _panels;
-  std::stable_sort(out.begin(), out.end(),
-                   [](UIPanel* a, UIPanel* b) { return a->SortingOrder < b->SortingOrder; });
+  std::vector<UIPanel*> out;
+  SortInto(out);
   return out;
 }
 
 void UISystem::Update(float realSeconds) {
+  SortInto(_pass);
   // A listener may close a document (and its panel) while another panel runs.
-  for (UIPanel* p : Panels())
+  for (UIPanel* p : _pass)
     if (std::find(_panels.begin(), _panels.end(), p) != _panels.end()) p->Update(realSeconds);
 }
 

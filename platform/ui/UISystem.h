@@ -34,9 +34,11 @@ class UISystem {
 
  private:
   bool Registered(UIPanel* panel) const;
+  void SortInto(std::vector<UIPanel*>& out) const;
 
   Engine& _engine;
   std::vector<UIPanel*> _panels;
+  std::vector<UIPanel*> _pass;             // the sorted copy Update walks, kept to reuse its memory
   std::map<int, UIPanel*> _pressedPanels;  // the panel each pressed pointer belongs to
   Subscription _pointer;
 };
