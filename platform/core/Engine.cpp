@@ -362,17 +362,19 @@ void Engine::CallDisable(Component* c) {
 }
 
 void Engine::Sweep() {
-  for (size_t i = 0; i < _delayed.size();) {
-    if (!_delayed[i].Target) {
-      _delayed.erase(_delayed.begin() + static_cast<long>(i));
-    } else if (_delayed[i].At <= _time + 1e-7) {
-      Object* o = _delayed[i].Target.Get();
-      _delayed.erase(_delayed.begin() + static_cast<long>(i));
+  // One pass that keeps the waiting ones in order (a due one only joins the queue below).
+  size_t kept = 0;
+  for (size_t i = 0; i < _delayed.size(); ++i) {
+    Object* o = _delayed[i].Target.Get();
+    if (!o) continue;
+    if (_delayed[i].At <= _time + 1e-7) {
       RequestDestroy(o, 0);
     } else {
-      ++i;
+      if (kept != i) _delayed[kept] = std::move(_delayed[i]);
+      ++kept;
     }
   }
+  _delayed.resize(kept);
   int guard = 0;
   while (!_destroyQueue.empty() && guard++ < 1000) {
     auto batch = std::move(_destroyQueue);
