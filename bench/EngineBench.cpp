@@ -15,12 +15,12 @@
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
 #include "level/Gameplay.h"
-#include "level/MoveStick.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneReader.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "player/MoveStick.h"
 
 // ---- counting allocator: every global allocation of this executable passes here ----
 
