@@ -23,8 +23,8 @@ void AnimatorSystem::Remove(Animator* animator) {
 
 void AnimatorSystem::Update() {
   float dt = _engine.DeltaTime();
-  auto snapshot = _animators;
-  for (auto& h : snapshot) {
+  _pass.assign(_animators.begin(), _animators.end());
+  for (auto& h : _pass) {
     Animator* a = h.Get();
     if (!a || !a->IsActiveAndEnabled()) continue;
     try {

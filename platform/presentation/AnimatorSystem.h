@@ -25,6 +25,7 @@ class AnimatorSystem {
 
   Engine& _engine;
   std::vector<Handle<Animator>> _animators;
+  std::vector<Handle<Animator>> _pass;  // the copy Update walks, kept to reuse its memory
 };
 
 }  // namespace pb
