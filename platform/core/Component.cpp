@@ -10,8 +10,12 @@ Component::~Component() {
   if (Engine::HasCurrent()) Engine::Current().OnComponentRemoved(this);
 }
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-const std::string& Component::GetName() const { return _gameObject->GetName(); }
+Transform& Component::GetTransform() const {
+  return _gameObject->GetTransform();
+}
+const std::string& Component::GetName() const {
+  return _gameObject->GetName();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -26,7 +30,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-  return _enabled && !_destroyRequested && _gameObject && _gameObject->ActiveInHierarchy();
+  return _enabled && !_destroyRequested && _hierarchyActive;
 }
 
 CoroutineHandle Component::StartCoroutine(StepList steps) {
@@ -38,8 +42,12 @@ CoroutineHandle Component::StartCoroutine(StepList steps) {
   return Engine::Current().StartCoroutine(std::move(steps), this);
 }
 
-void Component::StopCoroutine(CoroutineHandle handle) { Engine::Current().StopCoroutine(handle); }
-void Component::StopAllCoroutines() { Engine::Current().StopCoroutinesOf(this); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+  Engine::Current().StopCoroutine(handle);
+}
+void Component::StopAllCoroutines() {
+  Engine::Current().StopCoroutinesOf(this);
+}
 
 std::string Component::TypeName() const {
   auto e = ComponentRegistry::Find(*this);

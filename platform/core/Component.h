@@ -78,6 +78,9 @@ class Component : public Object {
 
   GameObject* _gameObject = nullptr;
   size_t _engineIndex = 0;  // place in the engine's list of components
+  // The object's ActiveInHierarchy, copied here so the frame's checks read only the
+  // component (kept by GameObject::UpdateActiveInHierarchy).
+  bool _hierarchyActive = false;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

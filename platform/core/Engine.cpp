@@ -377,8 +377,10 @@ void Engine::Sweep() {
   _delayed.resize(kept);
   int guard = 0;
   while (!_destroyQueue.empty() && guard++ < 1000) {
-    auto batch = std::move(_destroyQueue);
-    _destroyQueue.clear();
+    // As in RunStarts: the batch and the queue trade buffers rather than give them back.
+    std::vector<Handle<Object>> batch;
+    batch.swap(_destroyBatch);
+    batch.swap(_destroyQueue);
     for (auto& h : batch) {
       Object* o = h.Get();
       if (!o) continue;
@@ -390,6 +392,8 @@ void Engine::Sweep() {
         delete o;  // a plain object owned by nobody else
       }
     }
+    batch.clear();
+    _destroyBatch.swap(batch);
   }
 }
 
@@ -411,8 +415,10 @@ void Engine::DestroyNow(GameObject* go) {
   go->_destroyRequested = true;
   DisableTree(*this, go);
   if (!h) return;
-  // OnDestroy for every woken component, parents first.
+  // OnDestroy for every woken component, parents first. The list borrows a kept buffer
+  // (a destruction nested in a callback would simply make its own).
   std::vector<Handle<Component>> woken;
+  woken.swap(_wokenBuffer);
   CollectWoken(go, woken);
   for (auto& ch : woken) {
     Component* c = ch.Get();
@@ -421,6 +427,8 @@ void Engine::DestroyNow(GameObject* go) {
     _scheduler->StopOwnedBy(c);
     SafeCall(c, "OnDestroy", &Component::OnDestroy);
   }
+  woken.clear();
+  _wokenBuffer.swap(woken);
   if (!h) return;
   std::unique_ptr<GameObject> doomed = go->Unlink();
   doomed.reset();

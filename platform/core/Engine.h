@@ -211,6 +211,8 @@ class Engine {
   std::vector<Handle<Component>> _pendingStart;
   std::vector<Handle<Component>> _startBatch;  // spare list RunStarts swaps in
   std::vector<Handle<Object>> _destroyQueue;
+  std::vector<Handle<Object>> _destroyBatch;    // spare list Sweep swaps in
+  std::vector<Handle<Component>> _wokenBuffer;  // spare list DestroyNow borrows
   std::vector<DelayedDestroy> _delayed;
   std::array<HookList, static_cast<size_t>(FramePhase::EndOfFrame) + 1> _hooks;
   int _nextHookId = 1;

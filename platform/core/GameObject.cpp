@@ -85,6 +85,7 @@ GameObject::~GameObject() {
 
 void GameObject::UpdateActiveInHierarchy() {
   _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+  for (auto& c : _components) c->_hierarchyActive = ActiveInHierarchy();
   for (auto& ch : _children) ch->UpdateActiveInHierarchy();
 }
 
@@ -195,6 +196,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
+  raw->_hierarchyActive = ActiveInHierarchy();
   _components.push_back(std::move(c));
   auto& engine = Engine::Current();
   engine.OnComponentAdded(raw);
