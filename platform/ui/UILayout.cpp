@@ -1,6 +1,8 @@
 #include "platform/ui/UILayout.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "platform/ui/VisualElement.h"
 
@@ -52,6 +54,29 @@ void UILayout::Run(VisualElement& root, Vector2 size) {
   Place(root, 0, 0, size.x, size.y);
 }
 
+namespace {
+struct FlowItem {
+  VisualElement* E;
+  float Main, Cross, MarginMainStart, MarginMainEnd, MarginCrossStart, MarginCrossEnd, Grow;
+};
+// One list per depth of the placing recursion, kept from run to run (main thread only), so
+// laying out an interface that has not grown allocates nothing. A deque, because growing it
+// keeps the lists the outer levels are using where they are.
+std::deque<std::vector<FlowItem>> g_flowLists;
+size_t g_flowDepth = 0;
+struct FlowLevel {
+  std::vector<FlowItem>& Items;
+  FlowLevel() : Items(Take()) { ++g_flowDepth; }
+  ~FlowLevel() { --g_flowDepth; }
+  static std::vector<FlowItem>& Take() {
+    if (g_flowLists.size() <= g_flowDepth) g_flowLists.emplace_back();
+    auto& items = g_flowLists[g_flowDepth];
+    items.clear();
+    return items;
+  }
+};
+}  // namespace
+
 void UILayout::Place(VisualElement& e, float x, float y, float width, float height) {
   e._layout = {x, y, std::max(0.0f, width), std::max(0.0f, height)};
   const ResolvedStyle& s = e.Resolved();
@@ -62,11 +87,8 @@ void UILayout::Place(VisualElement& e, float x, float y, float width, float heig
   bool row = s.FlexDirection == FlexDirectionStyle::Row;
   float innerMain = row ? innerW : innerH, innerCross = row ? innerH : innerW;
 
-  struct Item {
-    VisualElement* E;
-    float Main, Cross, MarginMainStart, MarginMainEnd, MarginCrossStart, MarginCrossEnd, Grow;
-  };
-  std::vector<Item> items;
+  FlowLevel level;
+  std::vector<FlowItem>& items = level.Items;
   float used = 0, grow = 0;
   for (auto& cp : e._children) {
     VisualElement& c = *cp;
@@ -81,7 +103,7 @@ void UILayout::Place(VisualElement& e, float x, float y, float width, float heig
     float mt = cs.MarginTop.Resolve(H), mb = cs.MarginBottom.Resolve(H);
     float w = cs.Width.IsAuto() ? m.x : cs.Width.Resolve(innerW);
     float h = cs.Height.IsAuto() ? m.y : cs.Height.Resolve(innerH);
-    Item it{&c, 0, 0, 0, 0, 0, 0, cs.FlexGrow};
+    FlowItem it{&c, 0, 0, 0, 0, 0, 0, cs.FlexGrow};
     if (row) {
       it.Main = w, it.MarginMainStart = ml, it.MarginMainEnd = mr, it.MarginCrossStart = mt,
       it.MarginCrossEnd = mb;
