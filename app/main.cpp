@@ -6,14 +6,16 @@
 //
 // --fast steps frames of 1/frame-rate seconds without waiting (simulated time).
 // --cloud plays against a running planetbot-cloud instead of the embedded cloud module.
-// --input-script replays a content input script (stick and button actions) each time the
-// level scene opens, through the same controls a finger drives.
+// --input-script replays a content input script through the same controls a finger drives:
+// once from the first frame (scope "Game", the default), or each time the level scene opens
+// (scope "Level").
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -101,9 +103,25 @@ int main(int argc, char** argv) {
       pb::Log::Error("The input script \"" + options.InputScript + "\" is not in the content folder.");
       return 2;
     }
-    // The script starts with each level, so its times count from the level's first frame.
+    // A level-scope script starts with each level, so its times count from the level's first
+    // frame; a game-scope one runs once from the first frame, on an object kept across loads.
     pb::Subscription scriptOnLevel;
+    auto scope = pb::ScriptedInputSource::Scope::Game;
     if (!options.InputScript.empty()) {
+      try {
+        scope = pb::ScriptedInputSource::ParseScope(pb::Content::ReadJson(options.InputScript),
+                                                    options.InputScript);
+      } catch (const std::exception& e) {
+        pb::Log::Error(std::string("The input script could not be played: ") + e.what());
+        return 2;
+      }
+    }
+    if (!options.InputScript.empty() && scope == pb::ScriptedInputSource::Scope::Game) {
+      auto* holder = engine.CreateGameObject("ScriptedInput");
+      engine.DontDestroyOnLoad(holder);
+      holder->AddComponent<pb::ScriptedInputSource>()->Script = options.InputScript;
+      pb::Log::Info("Replaying input script " + options.InputScript + " in the game.");
+    } else if (!options.InputScript.empty()) {
       scriptOnLevel = engine.Scenes().OnSceneLoaded.Subscribe([&](pb::Scene& scene, pb::LoadSceneMode) {
         if (scene.GetPath() != planetbot::SceneName::Game) return;
         auto* holder = engine.CreateGameObject("ScriptedInput");

@@ -12,6 +12,7 @@
 #include "platform/canvas/IPointerEnterHandler.h"
 #include "platform/canvas/IPointerExitHandler.h"
 #include "platform/canvas/IPointerUpHandler.h"
+#include "platform/canvas/ScriptObjectTargets.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 
@@ -55,6 +56,7 @@ void Deliver(GameObject* target, void (I::*fn)(const PointerEventData&), const P
 }  // namespace
 
 CanvasEventSystem::CanvasEventSystem(Engine& engine) {
+  RegisterScriptObjectTargets();
   // The canvases lie under the document panels and take whatever reaches them.
   _subscription = engine.GetSystem<InputSystem>().AddPointerReceiver(PointerLayers::Canvases,
                                                                      [this](const PointerInput& p) {

@@ -10,6 +10,11 @@ enum class InputScriptAction : int32_t {
   PointerMove = 1,  ///< the finger moves to `Position`
   PointerUp = 2,    ///< the finger lifts at `Position`
   Value = 3,        ///< `Value` is written to the control at `Path` (a stick, a button, a key)
+  WaitScene = 4,    ///< waits until the scene `Scene` is loaded and active
+  WaitElement = 5,  ///< waits until `Element` (or `Object`) is shown and settled
+  WaitText = 6,     ///< waits until the label or button `Element` reads `Text`
+  Tap = 7,          ///< presses and releases at the centre of `Element` (or `Object`) plus `Offset`
+  Quit = 8,         ///< asks the engine to stop at the end of the frame
 };
 
 }  // namespace pb

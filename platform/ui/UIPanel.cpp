@@ -63,6 +63,11 @@ Vector2 UIPanel::ScreenToPanel(Vector2 p) const {
   return {p.x / s, (static_cast<float>(Device::ScreenHeight()) - p.y) / s};
 }
 
+Vector2 UIPanel::PanelToScreen(Vector2 p) const {
+  float s = ScaleFactor();
+  return {p.x * s, static_cast<float>(Device::ScreenHeight()) - p.y * s};
+}
+
 float UIPanel::ScreenToPanelLength(float pixels) const {
   return pixels / ScaleFactor();
 }

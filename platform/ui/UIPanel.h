@@ -41,6 +41,8 @@ class UIPanel {
   Vector2 Size() const;
   /// A screen point (pixels, origin bottom left) as a panel point (origin top left).
   Vector2 ScreenToPanel(Vector2 screenPixels) const;
+  /// A panel point as a screen point (pixels, origin bottom left): the inverse of `ScreenToPanel`.
+  Vector2 PanelToScreen(Vector2 panelPoint) const;
   /// A length in screen pixels in panel units.
   float ScreenToPanelLength(float pixels) const;
   /// The band above the screen's safe area and the one below it, in panel units.

@@ -4,11 +4,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/ScriptElementTargets.h"
 #include "platform/ui/UIPanel.h"
 
 namespace pb {
 
 UISystem::UISystem(Engine& engine) : _engine(engine) {
+  RegisterScriptElementTargets();
   _engine.AddHook(FramePhase::LateUpdate, 1000, [this] { Update(_engine.UnscaledDeltaTime()); });
   _pointer = _engine.GetSystem<InputSystem>().AddPointerReceiver(
       PointerLayers::Panels, [this](const PointerInput& input) { return HandlePointer(input); });

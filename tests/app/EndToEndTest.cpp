@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -36,11 +38,14 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
+const fs::path ShippedContent = fs::path(PLANETBOT_SOURCE_DIR) / "content";
+
 /// Runs the game for `seconds` of simulated time and returns its log (stdout and stderr).
-GameRun Play(const fs::path& dataDir, double seconds, const std::string& extra = "") {
+GameRun Play(const fs::path& dataDir, double seconds, const std::string& extra = "",
+             const fs::path& content = ShippedContent) {
   const std::string command = Quote(PLANETBOT_BINARY) + " --fast --seconds " + std::to_string(seconds) +
-                              " --content " + Quote(std::string(PLANETBOT_SOURCE_DIR) + "/content") +
-                              " --data-dir " + Quote(dataDir.string()) + " " + extra + " 2>&1";
+                              " --content " + Quote(content.string()) + " --data-dir " +
+                              Quote(dataDir.string()) + " " + extra + " 2>&1";
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -64,6 +69,33 @@ std::vector<int> SplashPercentages(const std::string& log) {
   for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
     shown.push_back(std::stoi((*it)[1].str()));
   return shown;
+}
+
+/// Whether `lines` appear in the log in this order.
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = log.find(line, at);
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "missing in order: " << line << "\n" << log;
+    at = found + line.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// A copy of the shipped content with input scripts of a test's own (name: "Input/...").
+fs::path ContentWithScripts(const fs::path& at, const std::map<std::string, nlohmann::json>& scripts) {
+  fs::copy(ShippedContent, at, fs::copy_options::recursive);
+  for (const auto& [name, script] : scripts) std::ofstream(at / (name + ".json")) << script.dump(1);
+  return at;
+}
+
+/// Changes a stored profile between two runs, as an operator would on the cloud's database.
+void ChangeProfile(const fs::path& dataDir, const std::string& playerId,
+                   const std::function<void(PlayerDataDTO&)>& change) {
+  cloud::ProfileStore store(dataDir / "cloud.db");
+  ASSERT_TRUE(
+      store.Update(playerId, [&](cloud::PlayerRecord& record) { change(*record.Profile); }).has_value());
 }
 
 class EndToEndTest : public ::testing::Test {
@@ -246,6 +278,51 @@ TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   EXPECT_EQ(record->Profile->Balance->Parts, 1500);
   EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 10);
   EXPECT_EQ(record->Profile->Balance->SkipAds, 5);
+}
+
+TEST_F(EndToEndTest, AGameScopeScriptWinsTheTutorialAndTapsThroughTheMenusLockedTabs) {
+  const GameRun run = Play(dir, 90, "--input-script Input/MenuWalk");
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(InOrder(
+      run.Log,
+      {"Input script: reached scene \"Game/Scenes/Game\".", "Level 0 won.",
+       "Loaded scene Game/Scenes/MainMenu", "Input script: reached scene \"Game/Scenes/MainMenu\".",
+       "Input script: tapped \"shop-tab\" at (", "reached \"shop-tab\".",
+       "Input script: reached \"alert-locked/info-text-label\", text \"Unlocks during stage 7.\".",
+       "Input script: tapped \"alert-locked/close-button\"", "reached \"close-button\".",
+       "Input script: tapped \"inventory-tab\"",
+       "Input script: reached \"alert-locked/info-text-label\", text \"Unlocks upon clearing stage 5.\".",
+       "Input script: reached \"coins-label\"", "Input script: quit.", "planetbot stopping"}));
+}
+
+// Later menu runs start from a profile an operator changed between two runs on one data
+// directory: here a player far into the campaign with a fortune finds the shop open.
+TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
+  const GameRun first = Play(dir, 90, "--input-script Input/MenuWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+    profile.Level = 8;
+    profile.Balance->Coins = 12345;
+    profile.Balance->Parts = 678;
+  });
+  const fs::path content =
+      ContentWithScripts(dir.parent_path() / "content", {{"Input/RichMenu", nlohmann::json::parse(R"({
+    "steps": [
+      { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
+      { "At": 0, "Action": "WaitText", "Element": "coins-label", "Text": "12,345" },
+      { "At": 0, "Action": "WaitText", "Element": "tech-parts-label", "Text": "678" },
+      { "At": 0, "Action": "Tap", "Element": "shop-tab" },
+      { "At": 0, "Action": "WaitElement", "Element": "shop-view" },
+      { "At": 0, "Action": "Quit" } ] })")}});
+  const GameRun second = Play(dir, 30, "--input-script Input/RichMenu", content);
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(second.Log, {"Input script: reached \"coins-label\", text \"12,345\".",
+                                   "Input script: tapped \"shop-tab\"",
+                                   "Input script: reached \"shop-view\".", "Input script: quit."}));
 }
 
 TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {

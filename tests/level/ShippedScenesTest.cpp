@@ -62,7 +62,10 @@ TEST_F(ShippedScenesTest, EachSceneHoldsTheManagersTheGameRequiresOfIt) {
                  "ConsentManagementPrompt", "AppTrackingTransparencyPrompt", "SplashViewController"}},
            Case{"Game/Scenes/MainMenu",
                 {"AdManager", "SettingsManager", "PlayerCommandReceiver", "PlayerCommandBatchAutoRetry",
-                 "MobileNotificationsManager", "RequestReview", "MainMenuMusic", "MusicSource"}},
+                 "MobileNotificationsManager", "RequestReview", "MainMenuMusic", "MusicSource",
+                 "AudioFeedbackEvents", "GlobalColors", "MatchWidthOrHeight", "MainMenuElements",
+                 "MainMenuController", "ResourceBarAnimator", "BadgeAnimationState", "ParticlesController",
+                 "OverlayController", "AlertLockedController"}},
            Case{
                "Game/Scenes/Loader",
                {"AdManager", "PlayerCommandReceiver", "PlayerCommandBatchAutoRetry", "LoaderViewController"}},

@@ -66,6 +66,14 @@ TEST_F(ScriptedInputSourceTest, ABrokenScriptIsReportedAndReplaysNothing) {
       R"({"steps": [ {"At": 1, "Action": "PointerDown", "Position": [0, 0]},
                      {"At": 0.5, "Action": "PointerUp", "Position": [0, 0]} ]})",
       R"({"steps": [ {"Action": "PointerDown", "Position": [0, 0]} ]})",
+      R"({"steps": [ {"At": 0, "Action": "WaitScene"} ]})",
+      R"({"steps": [ {"At": 0, "Action": "WaitElement", "Timeout": 1} ]})",
+      R"({"steps": [ {"At": 0, "Action": "WaitElement", "Element": "a", "Timeout": 0} ]})",
+      R"({"steps": [ {"At": 0, "Action": "Tap", "Element": "a", "Object": "b"} ]})",
+      R"({"steps": [ {"At": 0, "Action": "Tap", "Element": "a", "Offset": 3} ]})",
+      R"({"steps": [ {"At": 0, "Action": "WaitText", "Element": "a"} ]})",
+      R"({"steps": [ {"At": 2, "Action": "Tap", "Element": "a"},
+                     {"At": 1, "Action": "WaitScene", "Scene": "S"} ]})",
   };
   for (const char* text : broken)
     EXPECT_THROW(ScriptedInputSource::Parse(Json::parse(text), "Input/Broken"), ContentError) << text;
@@ -76,6 +84,66 @@ TEST_F(ScriptedInputSourceTest, ABrokenScriptIsReportedAndReplaysNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "input script could not be played"));
   EXPECT_FALSE(source->Playing());
   EXPECT_TRUE(_pointers.empty());
+}
+
+TEST_F(ScriptedInputSourceTest, ScopesAndWaitsReadFromTheFile) {
+  EXPECT_EQ(ScriptedInputSource::ParseScope(Json::parse(R"({"steps": []})"), "f"),
+            ScriptedInputSource::Scope::Game);
+  EXPECT_EQ(ScriptedInputSource::ParseScope(Json::parse(R"({"Scope": "Level", "steps": []})"), "f"),
+            ScriptedInputSource::Scope::Level);
+  EXPECT_THROW(ScriptedInputSource::ParseScope(Json::parse(R"({"Scope": "Menu", "steps": []})"), "f"),
+               ContentError);
+  // Times count from the latest wait, so they may start again from 0 after one.
+  auto steps = ScriptedInputSource::Parse(Json::parse(R"({"steps": [
+      {"At": 3, "Action": "PointerDown", "Position": [1, 1]},
+      {"At": 4, "Action": "WaitScene", "Scene": "Game/Scenes/Menu"},
+      {"At": 0, "Action": "WaitElement", "Object": "Hud/Button"},
+      {"At": 0, "Action": "Tap", "Element": "a/b", "Offset": [2, -3]},
+      {"At": 1, "Action": "PointerDown", "Element": "a"},
+      {"At": 1, "Action": "Quit"} ]})"),
+                                          "f");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[1].Timeout, 60);
+  EXPECT_EQ(steps[2].Timeout, 30);
+  EXPECT_EQ(steps[2].Object, "Hud/Button");
+  EXPECT_EQ(steps[3].Offset, Vector2(2, -3));
+  EXPECT_EQ(steps[5].Action, InputScriptAction::Quit);
+}
+
+TEST_F(ScriptedInputSourceTest, AWaitForASceneHoldsTheScriptUntilItIsActiveAndQuitStopsTheEngine) {
+  LogCapture log;
+  auto* source = _engine.CreateGameObject("Script")->AddComponent<ScriptedInputSource>();
+  source->Play(ScriptedInputSource::Parse(Json::parse(R"({"steps": [
+      {"At": 0, "Action": "WaitScene", "Scene": "Later", "Timeout": 5},
+      {"At": 0.5, "Action": "Value", "Path": "<Gamepad>/a", "Value": 1},
+      {"At": 0.5, "Action": "Quit"} ]})"),
+                                          "f"));
+  _engine.DontDestroyOnLoad(&source->GetGameObject());
+  _engine.StepFrames(10, 0.1f);
+  EXPECT_EQ(_engine.GetSystem<InputSystem>().ReadControl("<Gamepad>/a"), Vector2(0, 0));
+  Scene* later = _engine.Scenes().CreateScene("Later");
+  _engine.Scenes().SetActiveScene(later);
+  _engine.StepFrames(3, 0.1f);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Input script: reached scene \"Later\"."));
+  EXPECT_EQ(_engine.GetSystem<InputSystem>().ReadControl("<Gamepad>/a"), Vector2(0, 0))
+      << "0.5 s after the wait";
+  EXPECT_FALSE(_engine.QuitRequested());
+  _engine.StepFrames(4, 0.1f);
+  EXPECT_EQ(_engine.GetSystem<InputSystem>().ReadControl("<Gamepad>/a"), Vector2(1, 0));
+  EXPECT_TRUE(_engine.QuitRequested());
+
+  // Without the scene the wait times out: an error, and the rest never runs.
+  LogCapture timedOut;
+  source->Play(ScriptedInputSource::Parse(Json::parse(R"({"steps": [
+      {"At": 0, "Action": "WaitScene", "Scene": "Never", "Timeout": 1},
+      {"At": 0, "Action": "Value", "Path": "<Gamepad>/b", "Value": 1} ]})"),
+                                          "f"));
+  _engine.StepFrames(15, 0.1f);
+  EXPECT_TRUE(
+      timedOut.Contains(LogLevel::Error, "(scene \"Never\") timed out after 1 s; saw scene \"Later\""))
+      << timedOut.All();
+  EXPECT_EQ(_engine.GetSystem<InputSystem>().ReadControl("<Gamepad>/b"), Vector2(0, 0));
+  EXPECT_FALSE(source->Playing());
 }
 
 TEST_F(ScriptedInputSourceTest, AStepTheInputSystemRefusesIsSkippedAndTheRestStillRuns) {

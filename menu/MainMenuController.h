@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "menu/IMainMenuEvents.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Object.h"
+#include "platform/core/Reflection.h"
+#include "rules/unlocks/LockingConfig.h"
+
+namespace planetbot {
+
+class AlertLockedController;
+class MainMenuElements;
+class ResourceBarAnimator;
+
+/// The menu's frame: which tabs are locked, which one is selected, the badges on the shop
+/// and inventory tabs, the resource bar's figures, and full-screen mode for the views that
+/// cover the whole menu. Tab screens listen to `OnTabSelected` and show themselves for
+/// their own index; -1 (full-screen mode) hides them all.
+class MainMenuController : public pb::Component, public IMainMenuEvents {
+ public:
+  static constexpr const char* itemNormalClass = "tab-bar__item--normal";
+  static constexpr const char* itemHighlightedClass = "tab-bar__item--highlighted";
+  static constexpr const char* itemLockedClass = "tab-bar__item--locked";
+
+  pb::EventList<int> OnTabSelected;  ///< the newly selected tab, -1 in full-screen mode
+
+  void OnTabClick(int index) override { OnTabClick(index, true); }
+  void OnTabClick(int index, bool playAudioFeedback);
+  void OpenShop() { OnTabClick(0, true); }
+  void OpenPlay() { OnTabClick(1, true); }
+  void OpenInventory() { OnTabClick(2, true); }
+  void ShowFullScreen(bool showResourceBar);
+  void HideFullScreen();
+
+  bool IsTabLocked(int index) const;
+  /// Raises `ArgumentError` for any index but 0 and 2.
+  std::string GetLockedText(int index) const;
+
+  int TabIndex() const { return _tabIndex; }
+  bool FullScreen() const { return _fullScreen; }
+
+  static void Describe(pb::Fields<MainMenuController>& f) {
+    f.Field("_lockingConfig", &MainMenuController::_lockingConfig)
+        .Field("_alertLockedController", &MainMenuController::_alertLockedController)
+        .Field("_showFps", &MainMenuController::_showFps)
+        .Field("OnTabSelected", &MainMenuController::OnTabSelected);
+    f.Method("OpenShop", &MainMenuController::OpenShop)
+        .Method("OpenPlay", &MainMenuController::OpenPlay)
+        .Method("OpenInventory", &MainMenuController::OpenInventory)
+        .Method("ShowFullScreen", &MainMenuController::ShowFullScreen)
+        .Method("HideFullScreen", &MainMenuController::HideFullScreen);
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void UpdateTab();
+  void BindBadges();
+  void BindResourceBar(bool animated);
+  const LockingConfig& Locking() const;
+
+  std::shared_ptr<const LockingConfig> _lockingConfig;  ///< a default one when the scene gives none
+  pb::Handle<AlertLockedController> _alertLockedController;
+  bool _showFps = false;
+
+  pb::Handle<MainMenuElements> _elements;
+  pb::Handle<ResourceBarAnimator> _resourceBarAnimator;
+  pb::Subscription _dataUpdated;
+  float _deltaTime = 0;
+  int _tabIndex = 1;
+  int _prevTabIndex = 1;
+  bool _fullScreen = false;
+};
+
+}  // namespace planetbot
