@@ -55,7 +55,8 @@ class ComponentRegistry {
 
 #define PB_CONCAT_INNER(a, b) a##b
 #define PB_CONCAT(a, b) PB_CONCAT_INNER(a, b)
-#define PB_REGISTER_COMPONENT(Type) \
-  [[maybe_unused]] static const bool PB_CONCAT(pbRegistered_, Type) = ::pb::ComponentRegistry::Register<Type>(#Type)
+#define PB_REGISTER_COMPONENT(Type)                                   \
+  [[maybe_unused]] static const bool PB_CONCAT(pbRegistered_, Type) = \
+      ::pb::ComponentRegistry::Register<Type>(#Type)
 
 }  // namespace pb

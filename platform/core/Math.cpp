@@ -6,14 +6,22 @@
 namespace pb {
 
 namespace Vec3 {
-float Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
-float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float Magnitude(const Vector3& v) {
+  return std::sqrt(SqrMagnitude(v));
+}
+float SqrMagnitude(const Vector3& v) {
+  return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 Vector3 Normalized(const Vector3& v) {
   float m = Magnitude(v);
   return m > 1e-5f ? v / m : Zero;
 }
-float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
-float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Distance(const Vector3& a, const Vector3& b) {
+  return Magnitude(a - b);
+}
+float Dot(const Vector3& a, const Vector3& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 Vector3 Cross(const Vector3& a, const Vector3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -69,7 +77,9 @@ Quaternion Euler(float x, float y, float z) {
   Quaternion qz = glm::angleAxis(z * Mathf::Deg2Rad, Vector3(0, 0, 1));
   return qy * qx * qz;
 }
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+  return Euler(d.x, d.y, d.z);
+}
 
 Vector3 EulerAngles(const Quaternion& q) {
   glm::mat3 m = glm::mat3_cast(glm::normalize(q));
@@ -144,16 +154,30 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
   return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+Quaternion Inverse(const Quaternion& q) {
+  return glm::inverse(q);
+}
 }  // namespace Quat
 
 namespace Mathf {
-float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+float Clamp(float v, float min, float max) {
+  return v < min ? min : (v > max ? max : v);
+}
+float Clamp01(float v) {
+  return Clamp(v, 0.0f, 1.0f);
+}
+int Clamp(int v, int min, int max) {
+  return v < min ? min : (v > max ? max : v);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+  return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+}
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
@@ -171,7 +195,9 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 bool Approximately(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8);
 }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 float PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
   return length - std::abs(t - length);
@@ -181,7 +207,9 @@ float SmoothStep(float from, float to, float t) {
   t = -2.0f * t * t * t + 3.0f * t * t;
   return to * t + from * (1.0f - t);
 }
-float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+float Sign(float v) {
+  return v >= 0 ? 1.0f : -1.0f;
+}
 float MatchedScale(Vector2 screen, Vector2 reference, float match) {
   const float w = std::max(1.0f, screen.x), h = std::max(1.0f, screen.y);
   const float refW = std::max(1.0f, reference.x), refH = std::max(1.0f, reference.y);

@@ -50,7 +50,9 @@ Object::~Object() {
   t.Free.push_back(_slot);
 }
 
-uint32_t Object::HandleGeneration() const { return Table().Slots[_slot].Generation; }
+uint32_t Object::HandleGeneration() const {
+  return Table().Slots[_slot].Generation;
+}
 
 void Object::Destroy(Object* object, float delay) {
   if (!object) return;

@@ -72,7 +72,9 @@ class Handle {
   explicit operator bool() const { return Get() != nullptr; }
   bool IsNone() const { return Get() == nullptr; }
   void Reset() { _slot = _generation = 0; }
-  bool operator==(const Handle& other) const { return _slot == other._slot && _generation == other._generation; }
+  bool operator==(const Handle& other) const {
+    return _slot == other._slot && _generation == other._generation;
+  }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   bool Is(const T* target) const { return target && Get() == target; }
 

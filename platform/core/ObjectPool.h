@@ -14,8 +14,9 @@ namespace pb {
 template <class T>
 class ObjectPool {
  public:
-  ObjectPool(std::function<T()> create, std::function<void(T&)> onGet = {}, std::function<void(T&)> onRelease = {},
-             std::function<void(T&)> onDestroy = {}, int defaultCapacity = 10, int maxSize = 10000)
+  ObjectPool(std::function<T()> create, std::function<void(T&)> onGet = {},
+             std::function<void(T&)> onRelease = {}, std::function<void(T&)> onDestroy = {},
+             int defaultCapacity = 10, int maxSize = 10000)
       : _create(std::move(create)),
         _onGet(std::move(onGet)),
         _onRelease(std::move(onRelease)),

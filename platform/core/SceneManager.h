@@ -61,8 +61,8 @@ class SceneManager {
     Scene* Unload = nullptr;
   };
 
-  void BeginFrame();         // advances background reads
-  void EndOfFrame();         // activates what is ready
+  void BeginFrame();  // advances background reads
+  void EndOfFrame();  // activates what is ready
   void Activate(Pending& p);
   void UnloadNow(Scene* scene);
   void DestroyAll();

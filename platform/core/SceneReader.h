@@ -7,10 +7,11 @@
 //
 //   { "id": "gameplay",                 // optional: how other entries of the file refer to it
 //     "name": "Gameplay", "tag": "Player", "layer": "Players", "active": true, "static": false,
-//     "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],   // local; rotation in Euler degrees
-//     "prefab": "Prefabs/Robot",        // optional: start from a template, then apply what follows
+//     "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],   // local; rotation in Euler
+//     degrees "prefab": "Prefabs/Robot",        // optional: start from a template, then apply what follows
 //     "components": [ { "type": "Gameplay", "enabled": true, "fields": { "RespawnDelay": 1.5,
-//                       "Player": "robot", "OnWin": [ {"target": "hud", "component": "ScreenSpaceUI", "method": "OnWin"} ] } } ],
+//                       "Player": "robot", "OnWin": [ {"target": "hud", "component": "ScreenSpaceUI",
+//                       "method": "OnWin"} ] } } ],
 //     "children": [ <object>, ... ] }
 //
 // With "prefab", each component entry changes the fields of the template's first component
@@ -38,11 +39,12 @@ class SceneReader {
  public:
   /// Builds every object of a parsed scene file into `scene` and wakes them.
   /// Returns the problems reported (empty when clean).
-  static std::vector<std::string> BuildScene(Engine& engine, const Json& data, const std::string& file, Scene& scene);
+  static std::vector<std::string> BuildScene(Engine& engine, const Json& data, const std::string& file,
+                                             Scene& scene);
   static GameObject* InstantiateTemplate(Engine& engine, const std::string& path, GameObject* parent,
                                          const Vector3* position, const Quaternion* rotation);
-  static GameObject* Clone(Engine& engine, const GameObject& original, GameObject* parent, const Vector3& position,
-                           const Quaternion& rotation);
+  static GameObject* Clone(Engine& engine, const GameObject& original, GameObject* parent,
+                           const Vector3& position, const Quaternion& rotation);
   /// Writes an object tree in the content format (ids are given to objects of the tree).
   static Json WriteObject(const GameObject& object);
   static void ClearTemplateCache();

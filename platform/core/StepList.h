@@ -54,7 +54,9 @@ class StepList {
     std::coroutine_handle<> Continuation;
     std::exception_ptr Error;
 
-    StepList get_return_object() { return StepList(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    StepList get_return_object() {
+      return StepList(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }

@@ -8,12 +8,12 @@ namespace pb {
 /// times `TimeScale`; real (unscaled) time ignores the scale. All values are seconds.
 class Time {
  public:
-  static float GameTime();          ///< scaled seconds since start
-  static float DeltaTime();         ///< scaled seconds of this frame (the fixed delta inside a fixed step)
-  static float UnscaledTime();      ///< real seconds since start
-  static float UnscaledDeltaTime(); ///< real seconds of this frame
-  static float FixedDeltaTime();    ///< seconds per fixed step
-  static float FixedTime();         ///< scaled seconds at the current fixed step
+  static float GameTime();           ///< scaled seconds since start
+  static float DeltaTime();          ///< scaled seconds of this frame (the fixed delta inside a fixed step)
+  static float UnscaledTime();       ///< real seconds since start
+  static float UnscaledDeltaTime();  ///< real seconds of this frame
+  static float FixedDeltaTime();     ///< seconds per fixed step
+  static float FixedTime();          ///< scaled seconds at the current fixed step
   static float TimeScale();
   static void SetTimeScale(float scale);  ///< >= 0
   static int64_t FrameCount();

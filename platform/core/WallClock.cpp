@@ -10,7 +10,9 @@ std::shared_ptr<IWallClock>& Current() {
 }
 }  // namespace
 
-UtcTime SystemWallClock::UtcNow() const { return std::chrono::system_clock::now(); }
+UtcTime SystemWallClock::UtcNow() const {
+  return std::chrono::system_clock::now();
+}
 
 std::chrono::seconds SystemWallClock::LocalOffset() const {
   std::time_t now = std::time(nullptr);
@@ -19,7 +21,9 @@ std::chrono::seconds SystemWallClock::LocalOffset() const {
   return std::chrono::seconds(local.tm_gmtoff);
 }
 
-const IWallClock& WallClock::Get() { return *Current(); }
+const IWallClock& WallClock::Get() {
+  return *Current();
+}
 
 void WallClock::Set(std::shared_ptr<IWallClock> clock) {
   Current() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();

@@ -27,8 +27,7 @@ class SystemWallClock final : public IWallClock {
 
 class ManualWallClock final : public IWallClock {
  public:
-  explicit ManualWallClock(UtcTime start = UtcTime(std::chrono::hours(24 * 365 * 56)))
-      : _now(start) {}
+  explicit ManualWallClock(UtcTime start = UtcTime(std::chrono::hours(24 * 365 * 56))) : _now(start) {}
   UtcTime UtcNow() const override { return _now; }
   std::chrono::seconds LocalOffset() const override { return _offset; }
   void Set(UtcTime now) { _now = now; }

@@ -19,8 +19,8 @@ TEST(MathTest, CoordinateConvention) {
   ExpectNear(pb::Quat::Euler(0, 0, 90) * pb::Vec3::Right, pb::Vec3::Up);
   // z first, then x, then y
   pb::Quaternion q = pb::Quat::Euler(30, 40, 50);
-  pb::Quaternion manual =
-      pb::Quat::AngleAxis(40, pb::Vec3::Up) * pb::Quat::AngleAxis(30, pb::Vec3::Right) * pb::Quat::AngleAxis(50, pb::Vec3::Forward);
+  pb::Quaternion manual = pb::Quat::AngleAxis(40, pb::Vec3::Up) * pb::Quat::AngleAxis(30, pb::Vec3::Right) *
+                          pb::Quat::AngleAxis(50, pb::Vec3::Forward);
   EXPECT_NEAR(pb::Quat::Angle(q, manual), 0, 1e-3);
   ExpectNear(pb::Quat::EulerAngles(q), {30, 40, 50});
   ExpectNear(pb::Quat::EulerAngles(pb::Quat::Euler(-10, 200, 0)), {350, 200, 0});

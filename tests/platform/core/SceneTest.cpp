@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     Content, BadSceneTest,
     ::testing::Values(BadSceneCase{"Scenes/Missing", "not in the content folder", false},
                       BadSceneCase{"Scenes/Malformed", "Malformed.json is not valid JSON", false},
-                      BadSceneCase{"Scenes/UnknownComponent", "object \"Broken\": unknown component type", false},
+                      BadSceneCase{"Scenes/UnknownComponent", "object \"Broken\": unknown component type",
+                                   false},
                       BadSceneCase{"Scenes/Dangling", "D:Recorder.Other: reference to unknown object", true},
                       BadSceneCase{"Scenes/Dangling", "D:Recorder.Value: expected an integer", true},
                       BadSceneCase{"Scenes/Dangling", "unknown field \"Bogus\"", true}));

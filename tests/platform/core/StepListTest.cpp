@@ -55,11 +55,12 @@ TEST_P(StepListClockTest, WaitsOnItsOwnClock) {
   EXPECT_EQ(done, c.Done);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, StepListClockTest,
-                         ::testing::Values(ClockCase{false, 1, 1, 0.98f, false}, ClockCase{false, 1, 1, 1.01f, true},
-                                           ClockCase{false, 0, 1, 5, false}, ClockCase{false, 0.5f, 1, 1.5f, false},
-                                           ClockCase{false, 0.5f, 1, 2.02f, true}, ClockCase{true, 0, 1, 1.01f, true},
-                                           ClockCase{true, 0.5f, 1, 0.98f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, StepListClockTest,
+    ::testing::Values(ClockCase{false, 1, 1, 0.98f, false}, ClockCase{false, 1, 1, 1.01f, true},
+                      ClockCase{false, 0, 1, 5, false}, ClockCase{false, 0.5f, 1, 1.5f, false},
+                      ClockCase{false, 0.5f, 1, 2.02f, true}, ClockCase{true, 0, 1, 1.01f, true},
+                      ClockCase{true, 0.5f, 1, 0.98f, false}));
 
 pb::StepList Frames(std::vector<std::string>& log, pb::Engine& e) {
   log.push_back("f" + std::to_string(e.FrameCount()));
