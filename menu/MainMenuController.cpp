@@ -34,6 +34,9 @@ void MainMenuController::OnDisable() {
 }
 
 void MainMenuController::Start() {
+  // The menu's counts, blinks and flights run on the game clock, which a level may have left
+  // stopped (a leave from its pause view); the menu has no pause of its own.
+  pb::Time::SetTimeScale(1);
   _deltaTime = pb::Time::UnscaledDeltaTime();
   UpdateTab();
   BindResourceBar(false);

@@ -42,6 +42,7 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
 
   int TabIndex() const { return _tabIndex; }
   bool FullScreen() const { return _fullScreen; }
+  void SetShowFps(bool show) { _showFps = show; }
 
   static void Describe(pb::Fields<MainMenuController>& f) {
     f.Field("_lockingConfig", &MainMenuController::_lockingConfig)

@@ -188,3 +188,33 @@ TEST_F(MainMenuTest, TheBarsKeepClearOfTheSafeArea) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MainMenuTest, MenuTimersRunAfterALevelLeftTheClockStopped) {
+  // Leaving a level from its pause view, or through an ad, can leave the time scale at 0.
+  Profile(8, 1000, 0);
+  pb::Time::SetTimeScale(0);
+  BuildMenu();
+  auto* bar = menu->GetComponent<planetbot::ResourceBarAnimator>();
+  Profile(8, 3000, 0);
+  Seconds(1.5f);
+  EXPECT_EQ(bar->CoinsLabel->GetText(), "3,000");
+  EXPECT_EQ(pb::Time::TimeScale(), 1);
+}
+
+TEST_F(MainMenuTest, TheFrameRateCounterSkipsAFrameThatTookNoTime) {
+  Profile(8);
+  BuildMenu();
+  auto* elements = menu->GetComponent<planetbot::MainMenuElements>();
+  menu->SetShowFps(true);
+  for (int i = 0; i < 200; ++i) Frame(1.0f / 50);
+  const std::string shown = elements->FpsLabel->GetText();
+  EXPECT_TRUE(shown == "50" || shown == "51") << shown << " (rounded up from the smoothed rate)";
+  Frame(0);
+  EXPECT_EQ(elements->FpsLabel->GetText(), shown) << "no division by a zero frame time";
+}
+
+}  // namespace
+}  // namespace menutest
