@@ -101,16 +101,17 @@ TEST_F(OverlayTest, HidingOneAlertTurnsTheSharedLayerOff) {
 
 TEST_F(OverlayTest, TheLockedAlertsTextsAndPictures) {
   struct Case {
-    void (planetbot::AlertLockedController::*Show)();
+    void (*Show)(planetbot::AlertLockedController&);
     const char* Title;
     bool InfoPicture;
   };
-  const Case cases[] = {{&planetbot::AlertLockedController::ShowLowPower, "LOW POWER", false},
-                        {&planetbot::AlertLockedController::ShowComingSoon, "COMING SOON", false},
-                        {&planetbot::AlertLockedController::ShowPowerCoreExplainer, "VANTOREL'S PATH", true}};
+  const Case cases[] = {
+      {[](planetbot::AlertLockedController& a) { a.ShowLowPower(); }, "LOW POWER", false},
+      {[](planetbot::AlertLockedController& a) { a.ShowComingSoon(); }, "COMING SOON", false},
+      {[](planetbot::AlertLockedController& a) { a.ShowPowerCoreExplainer(); }, "VANTOREL'S PATH", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Title);
-    (alert->*c.Show)();
+    c.Show(*alert);
     EXPECT_EQ(driver->Text("title"), c.Title);
     EXPECT_FALSE(driver->Text("info-text-label").empty());
     EXPECT_EQ(Display("icon"), c.InfoPicture ? pb::DisplayStyle::None : pb::DisplayStyle::Flex);
