@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace pb {
 
@@ -17,6 +18,11 @@ class PrivateFile {
   /// Creates `directory` with `DirectoryMode` when it is missing (its parents as usual); one
   /// that exists keeps its mode. False when it is not a directory afterwards.
   static bool CreateDirectory(const std::filesystem::path& directory);
+  /// Replaces `file` with `text`: written owner-only from the start to a temporary beside it,
+  /// synced, then renamed over the old file, so a crash leaves either the old text or the new
+  /// and a secret is never readable by others, not even briefly. Missing parent folders are
+  /// created. False (and no temporary left behind) when any step fails.
+  static bool WriteAtomically(const std::filesystem::path& file, std::string_view text);
 };
 
 }  // namespace pb

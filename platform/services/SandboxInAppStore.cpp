@@ -1,9 +1,5 @@
 #include "platform/services/SandboxInAppStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -11,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/core/WallClock.h"
 
 namespace pb {
@@ -85,31 +82,8 @@ void SandboxInAppStore::FinishPurchase(const std::string& transactionId) {
 bool SandboxInAppStore::WritePending(const std::vector<PurchaseReceipt>& receipts) const {
   nlohmann::json json = nlohmann::json::array();
   for (const auto& receipt : receipts) json.push_back(receipt.ToJson());
-  const std::string text = json.dump() + "\n";
-  std::error_code ec;
-  if (!_pendingFile.parent_path().empty())
-    std::filesystem::create_directories(_pendingFile.parent_path(), ec);
-  const std::filesystem::path temp = _pendingFile.string() + ".tmp";
-  // Owner-only from the start, written whole and synced, then renamed over the old list, so a
-  // crash leaves either the old list or the new one.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  bool ok = fd >= 0;
-  if (ok) ok = ::fchmod(fd, 0600) == 0;
-  size_t written = 0;
-  while (ok && written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0)
-      ok = false;
-    else
-      written += static_cast<size_t>(n);
-  }
-  if (ok) ok = ::fsync(fd) == 0;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temp.c_str(), _pendingFile.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    Log::Error("Cannot keep the pending purchases in " + _pendingFile.string() + ".");
-  }
+  const bool ok = PrivateFile::WriteAtomically(_pendingFile, json.dump() + "\n");
+  if (!ok) Log::Error("Cannot keep the pending purchases in " + _pendingFile.string() + ".");
   return ok;
 }
 

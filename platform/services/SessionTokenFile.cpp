@@ -1,14 +1,11 @@
 #include "platform/services/SessionTokenFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/PrivateFile.h"
 
 namespace pb {
 
@@ -43,29 +40,8 @@ std::optional<std::string> SessionTokenFile::Read() const {
 }
 
 bool SessionTokenFile::Write(const std::string& token) const {
-  std::error_code ec;
-  if (!_path.parent_path().empty()) std::filesystem::create_directories(_path.parent_path(), ec);
-  const std::filesystem::path temp = _path.string() + ".tmp";
-  // Created 0600 from the start, so the secret is never readable by others, not even briefly.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  bool ok = fd >= 0;
-  if (ok) ok = ::fchmod(fd, 0600) == 0;
-  const std::string text = token + "\n";
-  size_t written = 0;
-  while (ok && written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n <= 0)
-      ok = false;
-    else
-      written += static_cast<size_t>(n);
-  }
-  if (ok) ok = ::fsync(fd) == 0;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temp.c_str(), _path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    Log::Error("Cannot keep the session in " + _path.string() + ".");
-  }
+  const bool ok = PrivateFile::WriteAtomically(_path, token + "\n");
+  if (!ok) Log::Error("Cannot keep the session in " + _path.string() + ".");
   return ok;
 }
 
