@@ -417,8 +417,9 @@ CloudResponse CloudModule::ValidatePurchaseBody(std::string_view sessionToken, s
     return CloudResponse::Error(500, "The purchase check failed on the server.");
   }
   if (!player) return CloudResponse::Error(401, "The session token is not valid.");
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded()) return CloudResponse::Error(400, "The body is not valid JSON.");
+  std::optional<nlohmann::json> parsed = ParseBody(body);
+  if (!parsed) return CloudResponse::Error(400, "The body is not valid JSON.");
+  nlohmann::json& json = *parsed;
   auto receipt = json.is_object() ? json.find("receipt") : json.end();
   if (!json.is_object() || receipt == json.end() || !receipt->is_object())
     return CloudResponse::Error(400, "The body must be an object with a receipt.");

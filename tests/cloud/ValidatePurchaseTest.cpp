@@ -174,6 +174,11 @@ TEST_F(ValidatePurchaseTest, TheBodyAndTheTokenAreCheckedFirst) {
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, "{").Status, 400);
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, json{{"receipt", "x"}}.dump()).Status, 400);
   EXPECT_EQ(module->ValidatePurchaseBody(player.Token, json::array().dump()).Status, 400);
+  // The batch's body rule holds here too: a NUL anywhere refuses the whole body.
+  std::string withNul = json{{"receipt", receipt}}.dump();
+  withNul.push_back('\0');
+  withNul += "{}";
+  EXPECT_EQ(module->ValidatePurchaseBody(player.Token, withNul).Status, 400);
   EXPECT_EQ(Stored(player)["Balance"]["Coins"], 0);
   CloudResponse r = module->ValidatePurchaseBody(player.Token, json{{"receipt", receipt}}.dump());
   EXPECT_TRUE(r.Body["accepted"].get<bool>());
