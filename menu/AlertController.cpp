@@ -38,6 +38,15 @@ void AlertController::OnEnable() {
   RegisterActions(_listeners);
 }
 
+void AlertController::RegisterAction(std::vector<pb::Subscription>& listeners, pb::VisualElement& button,
+                                     const pb::EventList<>& event) {
+  listeners.push_back(button.OnClick.Subscribe([this, &event](const pb::ClickEvent&) {
+    Hide();
+    event.Invoke();
+    if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
+  }));
+}
+
 void AlertController::OnDisable() {
   _listeners.clear();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/EventList.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/VisualElement.h"
@@ -49,6 +50,10 @@ class AlertController : public pb::Component {
   virtual void FindElements() {}
   /// Click callbacks of the action buttons, registered while enabled.
   virtual void RegisterActions(std::vector<pb::Subscription>&) {}
+  /// An action button: it hides the alert before its event list runs, so a listener that
+  /// opens another alert finds this one closed; then the tap sound.
+  void RegisterAction(std::vector<pb::Subscription>& listeners, pb::VisualElement& button,
+                      const pb::EventList<>& event);
 
  private:
   [[noreturn]] void Missing(const std::string& name) const;

@@ -6,6 +6,8 @@
 #include "foundation/audio/AudioFeedbackEvents.h"
 #include "hud/ResourceBarAnimator.h"
 #include "menu/AlertLockedController.h"
+#include "menu/IShopNotifications.h"
+#include "menu/InventoryViewController.h"
 #include "menu/MainMenuElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
@@ -19,6 +21,9 @@ PB_REGISTER_COMPONENT(MainMenuController);
 void MainMenuController::Awake() {
   _elements = GetComponent<MainMenuElements>();
   _resourceBarAnimator = GetComponent<ResourceBarAnimator>();
+  _shopViewController =
+      dynamic_cast<pb::Component*>(GetGameObject().GetComponentInChildren<IShopNotifications>());
+  _inventoryViewController = GetGameObject().GetComponentInChildren<InventoryViewController>();
   if (!_elements) throw pb::InvalidOperationError("The main menu needs its elements on the same object.");
 }
 
@@ -112,9 +117,10 @@ void MainMenuController::BindBadges() {
   if (!e || !e->RootElement) return;
   const bool shopLocked = IsTabLocked(0);
   const bool inventoryLocked = IsTabLocked(2);
-  // The shop and inventory screens report what their badges should say; until they are part
-  // of the menu, nothing is reported.
-  const bool free = false, general = false, upgrade = false, rankUp = false;
+  bool free = false, general = false, upgrade = false, rankUp = false;
+  if (auto* shop = dynamic_cast<IShopNotifications*>(_shopViewController.Get()))
+    shop->GetNotifications(free, general);
+  if (auto* inventory = _inventoryViewController.Get()) inventory->GetNotifications(upgrade, rankUp);
   auto show = [](pb::VisualElement& badge, bool shown) {
     badge.SetDisplay(shown ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
   };

@@ -13,6 +13,8 @@
 namespace planetbot {
 
 class AlertLockedController;
+class IShopNotifications;
+class InventoryViewController;
 class MainMenuElements;
 class ResourceBarAnimator;
 
@@ -75,6 +77,8 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
 
   pb::Handle<MainMenuElements> _elements;
   pb::Handle<ResourceBarAnimator> _resourceBarAnimator;
+  pb::Handle<pb::Component> _shopViewController;  ///< the child that answers `IShopNotifications`
+  pb::Handle<InventoryViewController> _inventoryViewController;
   pb::Subscription _dataUpdated;
   float _deltaTime = 0;
   int _tabIndex = 1;

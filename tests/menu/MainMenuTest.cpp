@@ -71,7 +71,7 @@ TEST_F(MainMenuTest, ATapOnALockedTabShowsItsConditionAndKeepsTheSelection) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{"Click"});
   EXPECT_FALSE(alert->Hidden());
   EXPECT_EQ(driver->Text("info-text-label"), "Unlocks during stage 7.");
-  EXPECT_EQ(driver->Text("title"), "LOCKED");
+  EXPECT_EQ(alert->HeaderTitle->GetText(), "LOCKED");
   EXPECT_EQ(Display("alert-locked"), pb::DisplayStyle::Flex);
   EXPECT_EQ(Display("play-view"), pb::DisplayStyle::Flex) << "the play tab stays on screen";
 
@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, ATapOnALockedTabShowsItsConditionAndKeepsTheSelection) {
   // Closed by its button: the tap sound, then the alert fades out and leaves the layout.
   Seconds(0.1f);  // past the tap sound's cool-down
   Sounds();
-  ASSERT_TRUE(driver->Click("close-button"));
+  ASSERT_TRUE(ClickIn("alert-locked", "close-button"));
   EXPECT_TRUE(alert->Hidden());
   EXPECT_EQ(Sounds(), std::vector<std::string>{"Click"});
   Seconds(0.5f);

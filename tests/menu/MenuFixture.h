@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/presentation/AudioSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UITestDriver.h"
 #include "rules/profile/ProfileJson.h"
 #include "tests/rules/ProfileFixtures.h"
@@ -92,6 +93,17 @@ class MenuFixture : public ::testing::Test {
     return clips;
   }
   pb::DisplayStyle Display(const char* name) { return driver->Style(name).Display; }
+  /// The first element named `name` inside the element named `scope`: the alerts share
+  /// names ("close-button", "title") each inside its own container.
+  pb::VisualElement& In(const char* scope, const char* name) {
+    auto element = driver->Get(scope).Q(name);
+    if (!element) throw std::runtime_error(std::string("no ") + name + " in " + scope);
+    return *element;
+  }
+  bool ClickIn(const char* scope, const char* name) {
+    pb::VisualElement& element = In(scope, name);
+    return element.Panel() && element.Panel()->Click(element);
+  }
   bool HasClass(const char* element, const char* className) {
     for (auto& c : driver->Classes(element))
       if (c == className) return true;

@@ -76,7 +76,7 @@ TEST_F(OverlayTest, TheAlertLayerStandsApartFromTheCountAndItsTapsCloseTheAlertS
   alert->ShowComingSoon();
   Frame();
   EXPECT_TRUE(overlay->AlertVisible());
-  EXPECT_EQ(driver->Text("title"), "COMING SOON");
+  EXPECT_EQ(alert->HeaderTitle->GetText(), "COMING SOON");
   // A tap beside the alert box lands on the alert layer, not the popup layer under it.
   driver->SetScreen(1080, 1920);
   driver->PointerDown({540, 1800});
@@ -112,10 +112,12 @@ TEST_F(OverlayTest, TheLockedAlertsTextsAndPictures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Title);
     c.Show(*alert);
-    EXPECT_EQ(driver->Text("title"), c.Title);
+    EXPECT_EQ(alert->HeaderTitle->GetText(), c.Title);
     EXPECT_FALSE(driver->Text("info-text-label").empty());
-    EXPECT_EQ(Display("icon"), c.InfoPicture ? pb::DisplayStyle::None : pb::DisplayStyle::Flex);
-    EXPECT_EQ(Display("info-icon"), c.InfoPicture ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
+    EXPECT_EQ(alert->Icon->Resolved().Display,
+              c.InfoPicture ? pb::DisplayStyle::None : pb::DisplayStyle::Flex);
+    EXPECT_EQ(alert->InfoIcon->Resolved().Display,
+              c.InfoPicture ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
     alert->Hide();
     Seconds(0.5f);
   }
