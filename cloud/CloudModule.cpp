@@ -229,16 +229,26 @@ CloudResponse CloudModule::SignInBody(std::string_view body, const std::string& 
   return SignInAnonymous(it->get<std::string>());
 }
 
+CloudResponse CloudModule::Failed(const Call& call, const std::exception& e) {
+  pb::Log::Error(std::string(call.Name) + " failed: " + e.what());
+  return CloudResponse::Error(500, call.Failure);
+}
+
+std::variant<std::string, CloudResponse> CloudModule::SessionPlayer(std::string_view sessionToken,
+                                                                    const Call& call) {
+  try {
+    if (std::optional<std::string> player = PlayerOf(sessionToken)) return std::move(*player);
+  } catch (const std::exception& e) {
+    return Failed(call, e);
+  }
+  return CloudResponse::Error(401, "The session token is not valid.");
+}
+
 CloudResponse CloudModule::ProcessBatch(std::string_view sessionToken, const nlohmann::json& commands,
                                         const std::optional<std::string>& clientId) {
-  std::optional<std::string> player;
-  try {
-    player = PlayerOf(sessionToken);
-  } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ProcessBatch failed: ") + e.what());
-    return CloudResponse::Error(500, "The batch failed on the server.");
-  }
-  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  auto session = SessionPlayer(sessionToken, BatchCall);
+  if (auto* refused = std::get_if<CloudResponse>(&session)) return std::move(*refused);
+  const std::string* player = std::get_if<std::string>(&session);
   if (clientId && !IsClientId(*clientId))
     return CloudResponse::Error(400, "The client id must be 32 to 64 lower-case hex digits.");
   return Run(*player, commands, clientId);
@@ -308,21 +318,15 @@ CloudResponse CloudModule::Run(const std::string& playerId, const nlohmann::json
     if (!record) return CloudResponse::Error(401, "The session token is not valid.");
     return CloudResponse{200, ProfileJson::EncodeProfile(*record->Profile)};
   } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ProcessBatch failed: ") + e.what());
-    return CloudResponse::Error(500, "The batch failed on the server.");
+    return Failed(BatchCall, e);
   }
 }
 
 CloudResponse CloudModule::ProcessBatchBody(std::string_view sessionToken, std::string_view body) {
   // The token is checked before the body so a stranger learns nothing from the answers.
-  std::optional<std::string> player;
-  try {
-    player = PlayerOf(sessionToken);
-  } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ProcessBatch failed: ") + e.what());
-    return CloudResponse::Error(500, "The batch failed on the server.");
-  }
-  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  auto session = SessionPlayer(sessionToken, BatchCall);
+  if (auto* refused = std::get_if<CloudResponse>(&session)) return std::move(*refused);
+  const std::string* player = std::get_if<std::string>(&session);
   std::optional<nlohmann::json> parsed = ParseBody(body);
   if (!parsed) return CloudResponse::Error(400, "The body is not valid JSON.");
   nlohmann::json& json = *parsed;
@@ -351,14 +355,9 @@ CloudResponse CloudModule::RefusePurchase(const std::string& playerId, const std
 
 CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken,
                                             const nlohmann::json& receiptJson) {
-  std::optional<std::string> player;
-  try {
-    player = PlayerOf(sessionToken);
-  } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
-    return CloudResponse::Error(500, "The purchase check failed on the server.");
-  }
-  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  auto session = SessionPlayer(sessionToken, PurchaseCall);
+  if (auto* refused = std::get_if<CloudResponse>(&session)) return std::move(*refused);
+  const std::string* player = std::get_if<std::string>(&session);
   const std::string transaction = receiptJson.is_object() && receiptJson.contains("transactionId") &&
                                           receiptJson["transactionId"].is_string()
                                       ? receiptJson["transactionId"].get<std::string>()
@@ -403,20 +402,13 @@ CloudResponse CloudModule::ValidatePurchase(std::string_view sessionToken,
     return CloudResponse{
         200, {{"accepted", true}, {"profile", ProfileJson::EncodeProfile(*redemption.Record->Profile)}}};
   } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
-    return CloudResponse::Error(500, "The purchase check failed on the server.");
+    return Failed(PurchaseCall, e);
   }
 }
 
 CloudResponse CloudModule::ValidatePurchaseBody(std::string_view sessionToken, std::string_view body) {
-  std::optional<std::string> player;
-  try {
-    player = PlayerOf(sessionToken);
-  } catch (const std::exception& e) {
-    pb::Log::Error(std::string("ValidatePurchase failed: ") + e.what());
-    return CloudResponse::Error(500, "The purchase check failed on the server.");
-  }
-  if (!player) return CloudResponse::Error(401, "The session token is not valid.");
+  auto session = SessionPlayer(sessionToken, PurchaseCall);
+  if (auto* refused = std::get_if<CloudResponse>(&session)) return std::move(*refused);
   std::optional<nlohmann::json> parsed = ParseBody(body);
   if (!parsed) return CloudResponse::Error(400, "The body is not valid JSON.");
   nlohmann::json& json = *parsed;

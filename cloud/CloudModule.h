@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include "cloud/CloudResponse.h"
 #include "cloud/CloudRules.h"
@@ -83,7 +84,20 @@ class CloudModule {
   static std::filesystem::path DefaultDatabaseFile();
 
  private:
+  /// What a failed call logs and answers.
+  struct Call {
+    const char* Name;
+    const char* Failure;
+  };
+  static constexpr Call BatchCall{"ProcessBatch", "The batch failed on the server."};
+  static constexpr Call PurchaseCall{"ValidatePurchase", "The purchase check failed on the server."};
+
   std::optional<std::string> PlayerOf(std::string_view sessionToken);
+  /// The player a session token names, or the answer that refuses the call: 401 for a token
+  /// that names nobody, 500 when the store cannot be read. Checked before any body, so a stranger
+  /// learns nothing from the answers.
+  std::variant<std::string, CloudResponse> SessionPlayer(std::string_view sessionToken, const Call& call);
+  static CloudResponse Failed(const Call& call, const std::exception& e);
   CloudResponse Run(const std::string& playerId, const nlohmann::json& commands,
                     const std::optional<std::string>& clientId);
   bool TakeSignUp(const std::string& clientAddress, int64_t now);
