@@ -17,37 +17,18 @@ namespace planetbot {
 
 PB_REGISTER_COMPONENT(InAppPurchaseFlow);
 
-namespace {
-
-InAppPurchaseFlow*& InstanceRef() {
-  static InAppPurchaseFlow* instance = nullptr;
-  return instance;
-}
-
-}  // namespace
-
-InAppPurchaseFlow* InAppPurchaseFlow::Instance() {
-  return InstanceRef();
-}
-
 void InAppPurchaseFlow::Awake() {
   // A second splash pass must not send the pending receipts a second time.
-  if (InstanceRef() && InstanceRef() != this) {
-    _duplicate = true;
-    pb::Object::Destroy(this);
-    return;
-  }
-  InstanceRef() = this;
-  pb::Engine::Current().DontDestroyOnLoad(&GetGameObject());
+  ClaimInstance();
 }
 
 void InAppPurchaseFlow::OnDestroy() {
-  if (InstanceRef() == this) InstanceRef() = nullptr;
+  ReleaseInstance();
 }
 
 void InAppPurchaseFlow::Update() {
   // The receipts name the player, so they wait for the first sync to have signed in.
-  if (_duplicate || _resumed) return;
+  if (Duplicate() || _resumed) return;
   PlayerCommandBatch* batch = PlayerCommandBatch::Instance();
   if (batch && batch->Initialized()) ResumePending();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptAliveInstance.h"
 #include "platform/core/PurchaseReceipt.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Task.h"
@@ -29,10 +30,9 @@ enum class PurchaseFlowResult {
 /// sent again: at start, once the first sync has signed the player in.
 ///
 /// A component beside the batch synchroniser, surviving every scene change; one per process.
-class InAppPurchaseFlow : public pb::Component {
+class InAppPurchaseFlow : public pb::Component, public pb::KeptAliveInstance<InAppPurchaseFlow> {
  public:
-  /// The flow, or null in a process that did not pass through the splash scene.
-  static InAppPurchaseFlow* Instance();
+  // `Instance()`: the flow, or null in a process that did not pass through the splash scene.
 
   std::string CloudModuleName = "planetbot";  ///< the cloud module that holds "ValidatePurchase"
 
@@ -67,7 +67,6 @@ class InAppPurchaseFlow : public pb::Component {
   static void LocalGrant(const PaidProduct& product);
 
   std::shared_ptr<const PaidProductsConfig> _products;
-  bool _duplicate = false;
   bool _resumed = false;
 };
 

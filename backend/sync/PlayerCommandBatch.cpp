@@ -20,37 +20,18 @@ namespace planetbot {
 
 PB_REGISTER_COMPONENT(PlayerCommandBatch);
 
-namespace {
-
-PlayerCommandBatch*& InstanceRef() {
-  static PlayerCommandBatch* instance = nullptr;
-  return instance;
-}
-
-}  // namespace
-
-PlayerCommandBatch* PlayerCommandBatch::Instance() {
-  return InstanceRef();
-}
-
 void PlayerCommandBatch::Awake() {
   // A second splash pass must not start a second loop: two loops would send the same
   // commands twice and race over the cache.
-  if (InstanceRef() && InstanceRef() != this) {
-    _duplicate = true;
-    pb::Object::Destroy(this);
-    return;
-  }
-  InstanceRef() = this;
-  pb::Engine::Current().DontDestroyOnLoad(&GetGameObject());
+  ClaimInstance();
 }
 
 void PlayerCommandBatch::Start() {
-  if (!_duplicate) StartCoroutine(BatchLoop());
+  if (!Duplicate()) StartCoroutine(BatchLoop());
 }
 
 void PlayerCommandBatch::OnDestroy() {
-  if (InstanceRef() == this) InstanceRef() = nullptr;
+  ReleaseInstance();
 }
 
 bool PlayerCommandBatch::Empty() const {

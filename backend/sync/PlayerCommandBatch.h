@@ -11,6 +11,7 @@
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/KeptAliveInstance.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Task.h"
 #include "rules/profile/BatchCommandDTO.h"
@@ -27,10 +28,9 @@ namespace planetbot {
 /// read is a failed batch, so no command is dropped for it and nothing partial is installed.
 ///
 /// A component of the splash scene that survives every scene change; one per process.
-class PlayerCommandBatch : public pb::Component {
+class PlayerCommandBatch : public pb::Component, public pb::KeptAliveInstance<PlayerCommandBatch> {
  public:
-  /// The synchroniser, or null in a process that did not pass through the splash scene.
-  static PlayerCommandBatch* Instance();
+  // `Instance()`: the synchroniser, or null in a process that did not pass through the splash scene.
 
   std::string CloudModuleName = "planetbot";  ///< the cloud module that holds "ProcessBatch"
 
@@ -97,7 +97,6 @@ class PlayerCommandBatch : public pb::Component {
   bool _initialized = false;
   bool _failed = false;
   bool _retrying = false;
-  bool _duplicate = false;
   pb::Subscription _signedInListener;
   pb::Subscription _expiredListener;
   pb::Subscription _signInFailedListener;
