@@ -10,7 +10,7 @@ class DefeatViewElements;
 /// box slide in, then the counters run.
 class DefeatViewAnimator : public EndOfLevelViewAnimator {
  public:
-  void Reset();
+  void Reset() override;
   /// Starts the presentation; the coins label shows the level's coins at once and the
   /// title step comes at the end of the current frame.
   void PresentAll(int parts, int coins);

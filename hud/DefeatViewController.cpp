@@ -21,44 +21,34 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(DefeatViewController);
 
 void DefeatViewController::Awake() {
-  _elements = GetComponent<DefeatViewElements>();
-  _viewAnimator = GetComponent<DefeatViewAnimator>();
-  if (!_elements || !_viewAnimator)
-    throw pb::InvalidOperationError("The defeat view needs its elements and animator on the same object.");
-  _resourceBarController = GetGameObject().GetComponentInParent<ResourceBarController>(true);
-  _particlesController = GetGameObject().GetComponentInParent<ParticlesController>(true);
-  _colors = GlobalColors::Find(*this);
+  FindParts(GetComponent<DefeatViewElements>(), GetComponent<DefeatViewAnimator>(), "defeat");
 }
 
-void DefeatViewController::Start() {
-  Hide();
+DefeatViewElements* DefeatViewController::View() const {
+  return static_cast<DefeatViewElements*>(Elements());
+}
+
+DefeatViewAnimator* DefeatViewController::ViewAnimator() const {
+  return static_cast<DefeatViewAnimator*>(Animator());
 }
 
 void DefeatViewController::Hide() {
-  if (_hidden) return;
-  _hidden = true;
-  if (DefeatViewElements* e = _elements.Get(); e && e->View) e->View->SetDisplay(pb::DisplayStyle::None);
-  if (auto* bar = _resourceBarController.Get()) bar->Hide();
-  if (auto* animator = _viewAnimator.Get()) animator->Reset();
+  HideView();
 }
 
 void DefeatViewController::Show() {
-  if (!_hidden) return;
-  _hidden = false;
-  if (DefeatViewElements* e = _elements.Get(); e && e->View) e->View->SetDisplay(pb::DisplayStyle::Flex);
-  if (auto* bar = _resourceBarController.Get()) bar->Show();
+  if (!ShowView()) return;
   const PlayerLoot& loot = PlayerLoot::Instance();
   pb::Log::Info("Defeat view: " + std::to_string(loot.CollectedCoins()) + " coins, " +
                 std::to_string(loot.CollectedParts()) + " tech parts uncollected");
-  if (auto* animator = _viewAnimator.Get())
-    animator->PresentAll(loot.CollectedParts(), loot.CollectedCoins());
+  if (auto* animator = ViewAnimator()) animator->PresentAll(loot.CollectedParts(), loot.CollectedCoins());
   _lootCollected = false;
   BindView();
   if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnDefeatShow();
 }
 
 void DefeatViewController::BindView() {
-  DefeatViewElements* e = _elements.Get();
+  DefeatViewElements* e = View();
   if (!e || !e->RootElement) return;
   const PlayerLoot& loot = PlayerLoot::Instance();
   const bool hasLoot = loot.CollectedCoins() > 0 || loot.CollectedParts() > 0;
@@ -79,8 +69,7 @@ void DefeatViewController::BindView() {
 }
 
 void DefeatViewController::BindLoot() {
-  if (DefeatViewElements* e = _elements.Get())
-    LootRow::Bind(*e, _inventoryConfig.get(), _colors.Get(), false);
+  if (DefeatViewElements* e = View()) LootRow::Bind(*e, _inventoryConfig.get(), Colors(), false);
 }
 
 bool DefeatViewController::UseSkipAd() {
@@ -95,12 +84,7 @@ bool DefeatViewController::UseSkipAd() {
 void DefeatViewController::GrantRewards() {
   _lootCollected = true;
   const PlayerLoot& loot = PlayerLoot::Instance();
-  float delay = _particlesDelay1;
-  if (loot.CollectedCoins() > 0) {
-    _particlesTimer1 = SimpleTimer::CreateFromSeconds(delay);
-    delay += _particlesDelay2;
-  }
-  if (loot.CollectedParts() > 0) _particlesTimer2 = SimpleTimer::CreateFromSeconds(delay);
+  StartBursts(loot.CollectedCoins(), loot.CollectedParts());
   BindView();
 }
 
@@ -118,7 +102,7 @@ void DefeatViewController::OnClaimClick() {
       [self](bool rewarded) {
         // The scene may be gone, or the view left, by the time the ad answers.
         DefeatViewController* view = self.Get();
-        if (!view || view->_hidden) return;
+        if (!view || view->Hidden()) return;
         view->_adPending = false;
         if (rewarded && !view->_lootCollected) view->GrantRewards();
       },
@@ -136,24 +120,6 @@ void DefeatViewController::FinishLevel(bool lootCollected) {
   // A second resume finds the run no longer playing: the error ends the click here.
   PlayerLoot::Instance().Defeat(lootCollected);
   if (auto* gameplay = Gameplay::Instance()) gameplay->ReturnToMainMenu();
-}
-
-void DefeatViewController::Update() {
-  DefeatViewElements* e = _elements.Get();
-  if (SimpleTimer::Expired(_particlesTimer1)) {
-    _particlesTimer1.reset();
-    if (auto* particles = _particlesController.Get())
-      particles->PlayCoins(e ? e->CurrencyCoins.get() : nullptr);
-    if (auto* bar = _resourceBarController.Get()) bar->IncrementCoins();
-    if (auto* animator = _viewAnimator.Get()) animator->BounceCoins();
-  }
-  if (SimpleTimer::Expired(_particlesTimer2)) {
-    _particlesTimer2.reset();
-    if (auto* particles = _particlesController.Get())
-      particles->PlayParts(e ? e->CurrencyParts.get() : nullptr);
-    if (auto* bar = _resourceBarController.Get()) bar->IncrementParts();
-    if (auto* animator = _viewAnimator.Get()) animator->BounceParts();
-  }
 }
 
 }  // namespace planetbot

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/time/SimpleTimer.h"
+#include "hud/EndOfLevelViewController.h"
 #include "hud/IDefeatViewEvents.h"
-#include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
@@ -22,13 +22,15 @@ class ResourceBarController;
 /// keeps them with a skip-ad token (free when ad-free) or a rewarded ad; resume ends the run
 /// as a defeat, with or without the loot, and goes back to the menu through the loading
 /// scene. `Show` is reached from the level's lose event list in the scene content.
-class DefeatViewController : public pb::Component, public IDefeatViewEvents {
+class DefeatViewController : public EndOfLevelViewController, public IDefeatViewEvents {
  public:
   static constexpr const char* buttonYellowClassName = "game-over-view__button--yellow";
   static constexpr const char* buttonOutlineClassName = "game-over-view__button--outline";
   static constexpr const char* defeatClassName = "chest-currency-container--defeat";
 
-  bool Hidden() const { return _hidden; }
+  /// The coin burst follows the claim within a tenth of a second.
+  DefeatViewController() : EndOfLevelViewController(0.1f) {}
+
   bool LootCollected() const { return _lootCollected; }
   /// A rewarded ad of the claim is on its way.
   bool AdPending() const { return _adPending; }
@@ -46,30 +48,19 @@ class DefeatViewController : public pb::Component, public IDefeatViewEvents {
   void FinishLevel(bool lootCollected);
 
   static void Describe(pb::Fields<DefeatViewController>& f) {
-    f.Field("_inventoryConfig", &DefeatViewController::_inventoryConfig)
-        .Field("_particlesDelay1", &DefeatViewController::_particlesDelay1)
-        .Field("_particlesDelay2", &DefeatViewController::_particlesDelay2);
+    DescribeShared(f);
     f.Method("Show", &DefeatViewController::Show).Method("Hide", &DefeatViewController::Hide);
   }
 
  protected:
   void Awake() override;
-  void Start() override;
-  void Update() override;
 
  private:
-  std::shared_ptr<const InventoryConfig> _inventoryConfig;
-  float _particlesDelay1 = 0.1f;   ///< seconds from the claim to the coin burst
-  float _particlesDelay2 = 1.25f;  ///< extra seconds of the tech-part burst after a coin burst
-  bool _hidden = false;
+  DefeatViewElements* View() const;
+  DefeatViewAnimator* ViewAnimator() const;
+
   bool _lootCollected = false;
   bool _adPending = false;
-  pb::Handle<ResourceBarController> _resourceBarController;
-  pb::Handle<ParticlesController> _particlesController;
-  pb::Handle<GlobalColors> _colors;
-  pb::Handle<DefeatViewElements> _elements;
-  pb::Handle<DefeatViewAnimator> _viewAnimator;
-  SimpleTimerRef _particlesTimer1, _particlesTimer2;
 };
 
 }  // namespace planetbot

@@ -21,6 +21,8 @@ class EndOfLevelViewAnimator : public pb::Component {
   /// Counts the coins label from 0 to `endValue` over `_counterDuration`, in plain digits.
   void CountCoins(int endValue);
   void CountParts(int endValue);
+  /// Puts every element back where the presentation starts from.
+  virtual void Reset() = 0;
   void BounceCoins();
   void BounceParts();
 

@@ -10,7 +10,7 @@ class VictoryViewElements;
 /// box slide in, then the counters run and the loot tiles pop in one after another.
 class VictoryViewAnimator : public EndOfLevelViewAnimator {
  public:
-  void Reset();
+  void Reset() override;
   /// Starts the presentation; the first step comes at the end of the current frame.
   void PresentAll(int parts, int coins, int powerCores);
   pb::StepList AnimateMaterials(int powerCores);

@@ -23,48 +23,35 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(VictoryViewController);
 
 void VictoryViewController::Awake() {
-  _elements = GetComponent<VictoryViewElements>();
-  _viewAnimator = GetComponent<VictoryViewAnimator>();
-  if (!_elements || !_viewAnimator)
-    throw pb::InvalidOperationError("The victory view needs its elements and animator on the same object.");
-  _resourceBarController = GetGameObject().GetComponentInParent<ResourceBarController>(true);
-  _particlesController = GetGameObject().GetComponentInParent<ParticlesController>(true);
-  _colors = GlobalColors::Find(*this);
+  FindParts(GetComponent<VictoryViewElements>(), GetComponent<VictoryViewAnimator>(), "victory");
 }
 
-void VictoryViewController::Start() {
-  Hide();
+VictoryViewElements* VictoryViewController::View() const {
+  return static_cast<VictoryViewElements*>(Elements());
+}
+
+VictoryViewAnimator* VictoryViewController::ViewAnimator() const {
+  return static_cast<VictoryViewAnimator*>(Animator());
 }
 
 void VictoryViewController::Hide() {
-  if (_hidden) return;
-  _hidden = true;
-  if (VictoryViewElements* e = _elements.Get(); e && e->View) e->View->SetDisplay(pb::DisplayStyle::None);
-  if (auto* bar = _resourceBarController.Get()) bar->Hide();
-  if (auto* animator = _viewAnimator.Get()) animator->Reset();
+  HideView();
 }
 
 void VictoryViewController::Show() {
-  if (!_hidden) return;
-  _hidden = false;
+  if (!Hidden()) return;
   BindLoot();
-  if (VictoryViewElements* e = _elements.Get(); e && e->View) e->View->SetDisplay(pb::DisplayStyle::Flex);
-  if (auto* bar = _resourceBarController.Get()) bar->Show();
+  ShowView();
 
   const PlayerLoot& loot = PlayerLoot::Instance();
   pb::Log::Info("Victory view: " + std::to_string(loot.CollectedCoins()) + " coins, " +
                 std::to_string(loot.CollectedParts()) + " tech parts, " +
                 std::to_string(loot.CollectedPowerCores()) + " power cores, " +
                 std::to_string(loot.CollectedMaterials().size()) + " materials");
-  if (auto* animator = _viewAnimator.Get())
+  if (auto* animator = ViewAnimator())
     animator->PresentAll(loot.CollectedParts(), loot.CollectedCoins(), loot.CollectedPowerCores());
 
-  float delay = _particlesDelay1;
-  if (loot.CollectedCoins() > 0) {
-    _particlesTimer1 = SimpleTimer::CreateFromSeconds(delay);
-    delay += _particlesDelay2;
-  }
-  if (loot.CollectedParts() > 0) _particlesTimer2 = SimpleTimer::CreateFromSeconds(delay);
+  StartBursts(loot.CollectedCoins(), loot.CollectedParts());
 
   if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnVictoryShow();
   if (_lockingConfig && PlayerLoadout::Instance().Level == _lockingConfig->StoreReviewRequestLevel)
@@ -72,26 +59,7 @@ void VictoryViewController::Show() {
 }
 
 void VictoryViewController::BindLoot() {
-  if (VictoryViewElements* e = _elements.Get())
-    LootRow::Bind(*e, _inventoryConfig.get(), _colors.Get(), true);
-}
-
-void VictoryViewController::Update() {
-  VictoryViewElements* e = _elements.Get();
-  if (SimpleTimer::Expired(_particlesTimer1)) {
-    _particlesTimer1.reset();
-    if (auto* particles = _particlesController.Get())
-      particles->PlayCoins(e ? e->CurrencyCoins.get() : nullptr);
-    if (auto* bar = _resourceBarController.Get()) bar->IncrementCoins();
-    if (auto* animator = _viewAnimator.Get()) animator->BounceCoins();
-  }
-  if (SimpleTimer::Expired(_particlesTimer2)) {
-    _particlesTimer2.reset();
-    if (auto* particles = _particlesController.Get())
-      particles->PlayParts(e ? e->CurrencyParts.get() : nullptr);
-    if (auto* bar = _resourceBarController.Get()) bar->IncrementParts();
-    if (auto* animator = _viewAnimator.Get()) animator->BounceParts();
-  }
+  if (VictoryViewElements* e = View()) LootRow::Bind(*e, _inventoryConfig.get(), Colors(), true);
 }
 
 void VictoryViewController::OnOpenChestClick() {

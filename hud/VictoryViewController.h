@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/time/SimpleTimer.h"
+#include "hud/EndOfLevelViewController.h"
 #include "hud/IVictoryViewEvents.h"
-#include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
@@ -23,9 +23,11 @@ class VictoryViewElements;
 /// bursts into the resource bar and, on the open-chest button, marks the run won and goes
 /// back to the menu through the loading scene. `Show` is reached from the win sequence's
 /// event list in the scene content.
-class VictoryViewController : public pb::Component, public IVictoryViewEvents {
+class VictoryViewController : public EndOfLevelViewController, public IVictoryViewEvents {
  public:
-  bool Hidden() const { return _hidden; }
+  /// The coin burst waits for the presentation's counters.
+  VictoryViewController() : EndOfLevelViewController(2) {}
+
   /// Presents the view; only while hidden.
   void Show();
   /// Hides and resets the view; only while shown.
@@ -33,32 +35,20 @@ class VictoryViewController : public pb::Component, public IVictoryViewEvents {
   void OnOpenChestClick() override;
 
   static void Describe(pb::Fields<VictoryViewController>& f) {
-    f.Field("_inventoryConfig", &VictoryViewController::_inventoryConfig)
-        .Field("_lockingConfig", &VictoryViewController::_lockingConfig)
-        .Field("_particlesDelay1", &VictoryViewController::_particlesDelay1)
-        .Field("_particlesDelay2", &VictoryViewController::_particlesDelay2);
+    DescribeShared(f);
+    f.Field("_lockingConfig", &VictoryViewController::_lockingConfig);
     f.Method("Show", &VictoryViewController::Show).Method("Hide", &VictoryViewController::Hide);
   }
 
  protected:
   void Awake() override;
-  void Start() override;
-  void Update() override;
 
  private:
   void BindLoot();
+  VictoryViewElements* View() const;
+  VictoryViewAnimator* ViewAnimator() const;
 
-  std::shared_ptr<const InventoryConfig> _inventoryConfig;
   std::shared_ptr<const LockingConfig> _lockingConfig;
-  float _particlesDelay1 = 2;      ///< seconds from `Show` to the coin burst
-  float _particlesDelay2 = 1.25f;  ///< extra seconds of the tech-part burst after a coin burst
-  bool _hidden = false;
-  pb::Handle<ResourceBarController> _resourceBarController;
-  pb::Handle<ParticlesController> _particlesController;
-  pb::Handle<GlobalColors> _colors;
-  pb::Handle<VictoryViewElements> _elements;
-  pb::Handle<VictoryViewAnimator> _viewAnimator;
-  SimpleTimerRef _particlesTimer1, _particlesTimer2;
 };
 
 }  // namespace planetbot
