@@ -13,6 +13,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "player/Player.h"
@@ -231,6 +232,12 @@ void Gameplay::Win() {
   _won = true;
   int level = PlayerLoadout::Instance().Level;
   pb::Log::Info("Level " + std::to_string(level) + " won.");
+  const PlayerLoot& loot = PlayerLoot::Instance();
+  int materials = 0;
+  for (const auto& m : loot.CollectedMaterials()) materials += m.Quantity;
+  pb::Log::Info(pb::Format::Pattern("Run loot: {0} coins, {1} tech parts, {2} power cores, {3} materials",
+                                    loot.CollectedCoins(), loot.CollectedParts(), loot.CollectedPowerCores(),
+                                    materials));
   OnGameOver.Raise();
   OnOver.Invoke();
   PlayerAnalytics::Instance().LevelCompleted(level);

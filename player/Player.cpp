@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "player/IFirePlatform.h"
 #include "player/IPlayerEvents.h"
+#include "player/LootEvents.h"
 #include "player/PlayerFlyState.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerLevel.h"
@@ -50,12 +51,18 @@ void Player::OnEnable() {
   _onPlayerRespawn = PlayerLevel::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
   _onJetpackTakeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([this] { OnJetpackTakeOff(); });
   _onJetpackLand = PlayerFlyState::OnJetpackLand.Subscribe([this] { OnJetpackLanding(); });
+  _onHealthCollected =
+      LootHealthEvents::OnHealthCollected.Subscribe([this](float p) { OnHealthCollected(p); });
+  _onScrapCollected =
+      LootScrapEvents::OnFirstScrapCollected.Subscribe([this](bool blue) { OnScrapCollected(blue); });
 }
 
 void Player::OnDisable() {
   _onPlayerRespawn.Reset();
   _onJetpackTakeOff.Reset();
   _onJetpackLand.Reset();
+  _onHealthCollected.Reset();
+  _onScrapCollected.Reset();
 }
 
 void Player::Start() {

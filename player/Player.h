@@ -114,6 +114,8 @@ class Player : public pb::Component {
   pb::Subscription _onPlayerRespawn;
   pb::Subscription _onJetpackTakeOff;
   pb::Subscription _onJetpackLand;
+  pb::Subscription _onHealthCollected;
+  pb::Subscription _onScrapCollected;
 };
 
 }  // namespace planetbot

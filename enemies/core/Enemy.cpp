@@ -2,6 +2,7 @@
 
 #include "enemies/core/EnemyConfuse.h"
 #include "enemies/core/EnemyExplode.h"
+#include "enemies/core/EnemyHealth.h"
 #include "enemies/core/EnemyKnockback.h"
 #include "enemies/core/EnemyPatrol.h"
 #include "enemies/core/EnemySensor.h"
@@ -150,7 +151,21 @@ void Enemy::OnEnemyDamage(const EnemyDamageData& data) {
     KnockbackAnimate(d);
 }
 
+float Enemy::MaxHitPoints() const {
+  auto* health = GetComponent<EnemyHealth>();
+  return health ? health->MaxHP() : 0;
+}
+
+void Enemy::TakeHazardHit(const HazardHit& hit) {
+  auto* health = GetComponent<EnemyHealth>();
+  if (!health || health->Dead()) return;
+  EnemyDamageSource source =
+      hit.Source == HazardSource::Mine ? EnemyDamageSource::Mine : EnemyDamageSource::Barrel;
+  health->TakeDamage(EnemyDamage(hit.Damage, pb::Vec3::Up, source, hit.Knockback, 0));
+}
+
 void Enemy::Die(const EnemyDamage& damage) {
+  _killedByFinishingTouch = damage.Source == EnemyDamageSource::ShotgunFinishingTouch;
   Deactivate();
   GetGameObject().Destroy();  // at the end of the frame: this hit's handlers still read the enemy
   Shatter(damage);

@@ -41,6 +41,11 @@ class Enemy : public pb::Component,
   // ---- the level's view ----
   void Activate() override;
   void SetPatrolPoints(std::vector<pb::Vector3> points) override { PatrolPoints = std::move(points); }
+  bool IsBoss() const override { return EnemyType() == planetbot::EnemyType::Boss; }
+  bool KilledByFinishingTouch() const override { return _killedByFinishingTouch; }
+  float MaxHitPoints() const override;
+  /// Reaches the enemy's hit points as one `EnemyDamage` of the hazard's source.
+  void TakeHazardHit(const HazardHit& hit) override;
   /// Stops the state machine and the detection (end of the level, death).
   void Deactivate();
   /// Listener of the level's game-over event.
@@ -137,6 +142,7 @@ class Enemy : public pb::Component,
   bool _chilled = false;
   bool _animatorAttackState = false;
   bool _started = false;
+  bool _killedByFinishingTouch = false;
   SimpleTimerRef _confuseTimer;
   EnemyStateRef _currentState;
   EnemyStateRef _patrolState;

@@ -84,4 +84,30 @@ TEST_F(PresentationTest, PerInstanceColoursLeaveTheSharedMaterialAlone) {
   EXPECT_EQ(shared->GetColor("_Color"), pb::Color(1, 1, 1, 1));
 }
 
+TEST_F(PresentationTest, RendererBoundsFollowTheLocalBoxThroughScaleRotationAndParents) {
+  auto* parent = Make("parent");
+  parent->GetTransform().SetPosition(pb::Vector3(10, 0, 0));
+  parent->GetTransform().SetLocalScale(pb::Vector3(2, 2, 2));
+  auto* model = Make("model");
+  model->SetParent(parent, false);
+  model->GetTransform().SetLocalPosition(pb::Vector3(0, 1, 0));
+  model->GetTransform().SetLocalEulerAngles(pb::Vector3(0, 90, 0));
+  auto* renderer = model->AddComponent<pb::Renderer>();
+  renderer->LocalBoundsCenter = pb::Vector3(0, 0.5f, 0);
+  renderer->LocalBoundsSize = pb::Vector3(1, 1, 3);
+  pb::Bounds b = renderer->GetBounds();
+  // Turned a quarter about up, the 3 m depth lies along x; the parent doubles everything.
+  EXPECT_NEAR(b.Center.x, 10, 1e-4f);
+  EXPECT_NEAR(b.Center.y, 3, 1e-4f);
+  EXPECT_NEAR(b.Extents.x, 3, 1e-4f);
+  EXPECT_NEAR(b.Extents.y, 1, 1e-4f);
+  EXPECT_NEAR(b.Extents.z, 1, 1e-4f);
+  EXPECT_NEAR(b.Min().y, 2, 1e-4f);
+  // A model grown from nothing has a flat box at its origin.
+  model->GetTransform().SetLocalScale(pb::Vector3(0, 0, 0));
+  b = renderer->GetBounds();
+  EXPECT_NEAR(b.Min().y, 2, 1e-4f);
+  EXPECT_NEAR(b.Max().y, 2, 1e-4f);
+}
+
 }  // namespace
