@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/run/PlayerLoadout.h"
+#include "level/HazardAggro.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "rules/catalogue/InventoryConfig.h"
@@ -24,11 +25,14 @@ void EnemyScaler::Awake() {
     _bossStage = stage->BossFight;
   }
   _belowOptimalPower = loadout.PlayerBelowOptiomalPower;
+  HazardAggro::Set(Aggro());
   pb::Log::Info(_belowOptimalPower ? "Player below optimal power." : "Player above optimal power.");
 }
 
 void EnemyScaler::OnDestroy() {
-  if (_instance.Is(this)) _instance.Reset();
+  if (!_instance.Is(this)) return;
+  _instance.Reset();
+  HazardAggro::Set(false);
 }
 
 float EnemyScaler::ScaleFloat(float value) const {

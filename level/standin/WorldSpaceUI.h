@@ -6,12 +6,13 @@
 
 namespace planetbot {
 
+class WorldBombUI;
 class WorldPlateUI;
 
 /// The world-marker layer: creates the rings of level objects and answers the robot's
 /// primary target (it is the robot's `PlayerTargets`).
 ///
-/// STAND-IN for the in-level interface's marker layer: plate rings only, and never a
+/// STAND-IN for the in-level interface's marker layer: plate and bomb rings only, and never a
 /// target. The interface's own layer replaces this file and keeps these names.
 class WorldSpaceUI : public PlayerTargets {
  public:
@@ -20,6 +21,7 @@ class WorldSpaceUI : public PlayerTargets {
   /// A new ring under the marker layer (a root object when there is no layer); the caller
   /// owns its object.
   static WorldPlateUI& SpawnPlateUI();
+  static WorldBombUI& SpawnBombUI();
   bool HasPrimaryTarget() const override { return false; }
   /// The primary target's object; none in this stand-in.
   pb::GameObject* PrimaryTarget() const override { return nullptr; }
