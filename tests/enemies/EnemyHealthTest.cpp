@@ -215,5 +215,31 @@ TEST_F(HitTest, BaseHitPointsBelowOneAreReportedAndReadAsOne) {
   EXPECT_EQ(e->Destroys, 1);
 }
 
+TEST_F(HitTest, LevelHazardsHitThroughTheLevelsViewAndTheFinishingTouchIsRemembered) {
+  TrainingDroid* droid = Droid({2, 0, 2});
+  droid->Activate();
+  ISectionEnemy& seen = *droid;
+  EXPECT_FALSE(seen.IsBoss());
+  EXPECT_FLOAT_EQ(seen.MaxHitPoints(), 30);
+  std::vector<std::string> sources;
+  auto destroyed = Enemy::OnDestroyed.Subscribe(
+      [&](Enemy&, const EnemyDamage& d) { sources.push_back(EnemyDamageSourceName(d.Source)); });
+  HazardHit hit;
+  hit.Damage = 10;
+  hit.Source = HazardSource::Barrel;
+  seen.TakeHazardHit(hit);
+  EXPECT_FLOAT_EQ(Health(*droid).CurrentHP(), 20);
+  bool finishingTouch = false;
+  auto level = ISectionEnemy::OnEnemyDestroyed.Subscribe([&](pb::GameObject& object) {
+    finishingTouch = object.GetComponent<ISectionEnemy>()->KilledByFinishingTouch();
+  });
+  Health(*droid).TakeDamage(Hit(25, EnemyDamageSource::ShotgunFinishingTouch));
+  EXPECT_TRUE(finishingTouch);
+  hit.Source = HazardSource::Mine;
+  seen.TakeHazardHit(hit);  // dead: ignored
+  EXPECT_EQ(sources,
+            (std::vector<std::string>{EnemyDamageSourceName(EnemyDamageSource::ShotgunFinishingTouch)}));
+}
+
 }  // namespace
 }  // namespace enemiestest

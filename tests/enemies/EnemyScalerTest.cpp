@@ -1,6 +1,7 @@
 // Difficulty scaling and the optimal power.
 
 #include "EnemyFixture.h"
+#include "level/HazardAggro.h"
 #include "platform/core/Log.h"
 #include "rules/catalogue/InventoryConfig.h"
 
@@ -33,9 +34,11 @@ TEST_F(ScalerTest, ValuesGrowWithThePlayerLevelAndBelowOptimalPower) {
     ASSERT_NE(scaler, nullptr);
     EXPECT_FLOAT_EQ(scaler->ScaleFloat(30), c.scaled);
     EXPECT_EQ(scaler->Aggro(), c.aggro);
+    EXPECT_EQ(HazardAggro::Active(), c.aggro) << "the level's traps read the same answer";
     EXPECT_EQ(log.Count(c.below ? "Player below optimal power." : "Player above optimal power."), 1);
     engine->Find("Scaler")->Destroy();
     Frame();
+    EXPECT_FALSE(HazardAggro::Active());
   }
 }
 

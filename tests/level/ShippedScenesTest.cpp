@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -91,13 +92,45 @@ TEST_F(ShippedScenesTest, EachSceneHoldsTheManagersTheGameRequiresOfIt) {
                "Game/Scenes/Loader",
                {"AdManager", "PlayerCommandReceiver", "PlayerCommandBatchAutoRetry", "LoaderViewController"}},
            Case{"Game/Scenes/Game",
-                {"AdManager", "SettingsManager", "LevelLoader", "Gameplay", "VictoryViewController"}},
+                {"AdManager", "SettingsManager", "LevelLoader", "Gameplay", "VictoryViewController",
+                 "DropLoot"}},
        }) {
     SCOPED_TRACE(c.Scene);
     const std::set<std::string> types = TypesOf(c.Scene);
     for (const char* type : c.Types) EXPECT_TRUE(types.count(type)) << type << " is missing";
     for (const std::string& type : types) EXPECT_NE(pb::ComponentRegistry::Find(type), nullptr) << type;
   }
+}
+
+TEST_F(ShippedScenesTest, ObstacleSectionsHoldTrapsAndEveryBombStageItsBomb) {
+  const std::set<std::string> hazards = {"LaserWallTrap", "ShockWall", "Spikes",    "Saw",         "Mine",
+                                         "Barrel",        "PistonSet", "Propeller", "FirePlatform"};
+  for (const char* planet : {"Frio", "Taren", "Sotaka"})
+    for (int i = 1; i <= 6; ++i) {
+      const std::string scene =
+          std::string("Game/Scenes/") + planet + "/Sections/Obstacle0" + std::to_string(i);
+      const std::set<std::string> types = TypesOf(scene);
+      EXPECT_TRUE(std::any_of(hazards.begin(), hazards.end(), [&](const std::string& t) {
+        return types.count(t);
+      })) << scene;
+    }
+  const pb::Json story = pb::Content::ReadJson("Config/StoryConfig.json");
+  const char* planets[] = {"", "Frio", "Taren", "Sotaka"};
+  int bombStages = 0;
+  for (const auto& levelPath : story.at("Levels")) {
+    const pb::Json level = pb::Content::ReadJson(levelPath.get<std::string>() + ".json");
+    for (const auto& stage : level.at("Stages")) {
+      if (!stage.value("BombDefuse", false)) continue;
+      ++bombStages;
+      bool bomb = false;
+      for (const auto& section : stage.at("Sections"))
+        bomb |= TypesOf(std::string("Game/Scenes/") + planets[level.at("Planet").get<int>()] + "/" +
+                        section.get<std::string>())
+                    .count("Bomb") > 0;
+      EXPECT_TRUE(bomb) << levelPath;
+    }
+  }
+  EXPECT_GT(bombStages, 0);
 }
 
 }  // namespace
