@@ -7,6 +7,7 @@
 #include "level/LootMaterial.h"
 #include "level/LootPowerCore.h"
 #include "level/LootScrap.h"
+#include "level/Sensor.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/presentation/ParticleSystem.h"
@@ -280,6 +281,32 @@ TEST_F(BundleTest, ACreditRefusedAfterTheRunEndedStillRemovesThePickup) {
   RunUntilGone(pb::Handle<LootPoint>(point));
   EXPECT_TRUE(engine->FindObjectsOfType<Loot>().empty());
   EXPECT_EQ(PlayerLoot::Instance().CollectedParts(), parts);
+}
+
+TEST_F(BundleTest, TheSensorFindsTheNearestPlayerInSightFiveTimesASecond) {
+  Build(pb::Json::parse(R"([
+    { "name": "Scanner", "position": [-10, 0, -10], "components": [ { "type": "Sensor", "fields": {
+        "_distance": 6, "_scanLayerMask": ["Players"], "_occlusionLayerMask": ["Covers"] } } ] },
+    { "name": "Near", "layer": "Players", "position": [-10, 0, -7],
+      "components": [ { "type": "SphereCollider", "fields": { "Center": [0, 0.5, 0] } } ] },
+    { "name": "Far", "layer": "Players", "position": [-5, 0, -10],
+      "components": [ { "type": "SphereCollider", "fields": { "Center": [0, 0.5, 0] } } ] },
+    { "name": "Wall", "layer": "Covers", "position": [-10, 0.5, -8.5],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [3, 2, 0.5] } } ] } ])"));
+  auto* sensor = scene->FindObject("Scanner")->GetComponent<planetbot::Sensor>();
+  Frame();
+  // The nearer one stands behind cover: the farther one in sight is the target.
+  ASSERT_TRUE(sensor->HasTarget());
+  EXPECT_EQ(sensor->NearestTarget()->GetName(), "Far");
+  scene->FindObject("Wall")->SetActive(false);
+  Frames(6);  // 0.1 s: no scan yet
+  EXPECT_EQ(sensor->NearestTarget()->GetName(), "Far");
+  Frames(7);
+  EXPECT_EQ(sensor->NearestTarget()->GetName(), "Near");
+  scene->FindObject("Near")->GetTransform().SetPosition(pb::Vector3(-10, 0, 0));
+  scene->FindObject("Far")->GetTransform().SetPosition(pb::Vector3(0, 0, -10));
+  Frames(13);
+  EXPECT_FALSE(sensor->HasTarget());
 }
 
 }  // namespace
