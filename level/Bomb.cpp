@@ -1,7 +1,7 @@
 #include "level/Bomb.h"
 
-#include "level/standin/WorldBombUI.h"
-#include "level/standin/WorldSpaceUI.h"
+#include "level/BombRing.h"
+#include "level/LevelMarkers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -18,13 +18,15 @@ void Bomb::Awake() {
 void Bomb::Start() {
   if (auto* particles = _groundParticles.Get()) particles->Play();
   if (auto* collider = _collider.Get()) collider->SetEnabled(true);
-  WorldBombUI& ui = WorldSpaceUI::SpawnBombUI();
+  auto* markers = LevelMarkers::Current();
+  if (!markers) return;  // no marker layer loaded: the bomb cannot be defused
+  BombRing& ui = markers->SpawnBombUI();
   ui.SetDefuseDuration(_defuseDuration);
   _ui = &ui;
 }
 
 void Bomb::Update() {
-  WorldBombUI* ui = _ui.Get();
+  BombRing* ui = _ui.Get();
   if (!ui) return;
   const bool standing = _proximity && !PlayerInput::Moving();
   ui->SetBombPosition(GetTransform().GetPosition());

@@ -9,7 +9,7 @@
 
 namespace planetbot {
 
-class WorldBombUI;
+class BombRing;
 
 /// The bomb of a bomb stage, defused by standing still beside it while its ring fills. The
 /// countdown that ends the robot belongs to the in-level interface: the bomb itself never
@@ -18,7 +18,7 @@ class Bomb : public pb::Component {
  public:
   bool Proximity() const { return _proximity; }
   bool Defused() const { return _defused; }
-  WorldBombUI* Ring() const { return _ui.Get(); }
+  BombRing* Ring() const { return _ui.Get(); }
   void DefuseBomb();
 
   void OnTriggerEnter(pb::Collider& other) override;
@@ -41,7 +41,7 @@ class Bomb : public pb::Component {
   pb::Handle<pb::BoxCollider> _collider;
   bool _proximity = false;
   bool _defused = false;
-  pb::Handle<WorldBombUI> _ui;
+  pb::Handle<BombRing> _ui;
 };
 
 }  // namespace planetbot

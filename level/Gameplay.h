@@ -17,15 +17,14 @@ class Valve;
 
 /// The level controller: creates the robot in the assembled level, starts play, makes the
 /// level ready, follows the robot from section to section, and decides victory, defeat and
-/// respawns. It is the robot's `PlayerLevel`: `OnPlayerRespawn`, `OnPlayerObstacleEnter` and
-/// `OnPlayerObstacleExit` come from there.
+/// respawns. It is the robot's `PlayerLevel`: `OnPlayerRespawn`, `OnPlayerObstacleEnter`,
+/// `OnPlayerObstacleExit` and `OnGameOver` come from there.
 class Gameplay : public PlayerLevel {
  public:
   static Gameplay* Instance() { return _instance.Get(); }
 
   static inline pb::Event<> OnGameStart;
   static inline pb::Event<> OnGameReady;
-  static inline pb::Event<> OnGameOver;
 
   // Listeners assigned in the Game scene.
   pb::EventList<> OnLoad;

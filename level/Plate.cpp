@@ -1,8 +1,8 @@
 #include "level/Plate.h"
 
 #include "level/Gameplay.h"
-#include "level/standin/WorldPlateUI.h"
-#include "level/standin/WorldSpaceUI.h"
+#include "level/LevelMarkers.h"
+#include "level/PlateRing.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,7 +26,9 @@ void Plate::OnDisable() {
 
 void Plate::Start() {
   if (auto* c = _collider.Get()) c->SetEnabled(true);
-  WorldPlateUI& ring = WorldSpaceUI::SpawnPlateUI();
+  auto* markers = LevelMarkers::Current();
+  if (!markers) return;  // no marker layer loaded: the plate never turns on
+  PlateRing& ring = markers->SpawnPlateUI();
   ring.SetSecondsToActivate(_secondsToActivate);
   ring.SetSecondsToDeactivate(_secondsToDeactivate);
   _ui = &ring;

@@ -10,7 +10,7 @@ class BoxCollider;
 
 namespace planetbot {
 
-class WorldPlateUI;
+class PlateRing;
 
 /// A pressure plate: standing still on it fills its ring and turns it on; it drains and
 /// turns off again unless every plate of its section is on, which switches them off for good.
@@ -56,7 +56,7 @@ class Plate : public pb::Component {
   pb::Handle<pb::GameObject> _modelOff;
   pb::Handle<pb::BoxCollider> _collider;
   bool _proximity = false;
-  pb::Handle<WorldPlateUI> _ui;
+  pb::Handle<PlateRing> _ui;
   bool _activated = false;
   bool _off = false;
   pb::Subscription _onGameStart;

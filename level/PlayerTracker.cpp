@@ -4,12 +4,12 @@
 
 #include "level/LevelLoader.h"
 #include "level/Section.h"
-#include "level/standin/WorldSpaceUI.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/VirtualCamera.h"
 #include "player/MoveStick.h"
 #include "player/Player.h"
+#include "player/PlayerTargets.h"
 
 namespace planetbot {
 
@@ -36,11 +36,12 @@ pb::Vector3 PlayerTracker::GetOffsetVector() const {
   auto* player = _player.Get();
   if (!player) return pb::Vec3::Zero;
   pb::Vector3 direction{0, 0, 0};
-  auto* markers = WorldSpaceUI::Instance();
+  auto* targets = PlayerTargets::Current();
+  pb::GameObject* target = targets && targets->HasPrimaryTarget() ? targets->PrimaryTargetObject() : nullptr;
   if (MoveStick::Moving()) {
     direction = MoveStick::Motion();
-  } else if (markers && markers->HasPrimaryTarget() && markers->PrimaryTarget()) {
-    direction = markers->PrimaryTarget()->GetTransform().GetPosition() - player->GetTransform().GetPosition();
+  } else if (target) {
+    direction = target->GetTransform().GetPosition() - player->GetTransform().GetPosition();
     direction.y = 0;
   } else {
     direction = player->GetTransform().Forward();

@@ -16,8 +16,11 @@
 #include "player/IPlayerEvents.h"
 #include "player/LootEvents.h"
 #include "player/PlayerFlyState.h"
+#include "player/PlayerHealthBar.h"
 #include "player/PlayerInput.h"
+#include "player/PlayerJetpackDot.h"
 #include "player/PlayerLevel.h"
+#include "player/PlayerTargets.h"
 #include "rules/campaign/PlanetName.h"
 
 namespace planetbot {
@@ -55,6 +58,9 @@ void Player::OnEnable() {
       LootHealthEvents::OnHealthCollected.Subscribe([this](float p) { OnHealthCollected(p); });
   _onScrapCollected =
       LootScrapEvents::OnFirstScrapCollected.Subscribe([this](bool blue) { OnScrapCollected(blue); });
+  _onGameOver = PlayerLevel::OnGameOver.Subscribe([this] {
+    if (auto* bar = _healthBar.Get()) bar->Remove();
+  });
 }
 
 void Player::OnDisable() {
@@ -63,9 +69,14 @@ void Player::OnDisable() {
   _onJetpackLand.Reset();
   _onHealthCollected.Reset();
   _onScrapCollected.Reset();
+  _onGameOver.Reset();
 }
 
 void Player::Start() {
+  if (auto* markers = PlayerTargets::Current()) {
+    _healthBar = &markers->SpawnPlayerHealthBar();
+    _jetpackDot = &markers->SpawnJetpackDot();
+  }
   OnPlayerSpawned.Raise(*this);
 }
 
@@ -93,6 +104,7 @@ void Player::SetHealth(float health) {
   _health = health;
   int hp = HP();
   _healthPercent = hp > 0 ? _health / static_cast<float>(hp) : 0;
+  if (auto* bar = _healthBar.Get()) bar->SetHealth(_healthPercent);
 }
 
 void Player::TakeDamage(float damage, PlayerDamageSource source) {
@@ -177,6 +189,9 @@ void Player::SetOnFire() {
 }
 
 void Player::Update() {
+  const pb::Vector3 position = GetTransform().GetPosition();
+  if (auto* bar = _healthBar.Get()) bar->SetPlayerPosition(position);
+  if (auto* dot = _jetpackDot.Get()) dot->SetPlayerPosition(position);
   if (_fireTimer && SimpleTimer::Expired(_fireTimer)) {
     if (auto* particles = _fireParticles.Get()) particles->Stop();
     _fireTimer.reset();
@@ -191,6 +206,10 @@ void Player::Update() {
   }
   if (!_firePlatformTimer)
     _firePlatformTimer = SimpleTimer::CreateFromSeconds(Stats().FirePlatformDamageInterval);
+}
+
+void Player::FixedUpdate() {
+  if (auto* dot = _jetpackDot.Get()) dot->SetHidden(IsJetpackDotHidden());
 }
 
 bool Player::IsJetpackDotHidden() const {

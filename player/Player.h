@@ -19,6 +19,9 @@ class Transform;
 
 namespace planetbot {
 
+class PlayerHealthBar;
+class PlayerJetpackDot;
+
 /// The robot's hit points. Every hazard hurts it through `TakeDamage`, which applies the
 /// loadout's defences and announces a death twice: first to the robot's own components
 /// (`IPlayerEvents`), then to the game (`OnPlayerDead`). Obstacles go through `ObstacleKill`:
@@ -84,6 +87,7 @@ class Player : public pb::Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnDisable() override;
   void OnTriggerEnter(pb::Collider& other) override;
   void OnTriggerExit(pb::Collider& other) override;
@@ -111,7 +115,10 @@ class Player : public pb::Component {
   // by an obstacle that asked for that respawn, so one respawn costs once.
   bool _respawnPending = false;
   pb::Handle<pb::GameObject> _firePlatform;
+  pb::Handle<PlayerHealthBar> _healthBar;
+  pb::Handle<PlayerJetpackDot> _jetpackDot;
   pb::Subscription _onPlayerRespawn;
+  pb::Subscription _onGameOver;
   pb::Subscription _onJetpackTakeOff;
   pb::Subscription _onJetpackLand;
   pb::Subscription _onHealthCollected;

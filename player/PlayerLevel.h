@@ -21,6 +21,8 @@ class PlayerLevel : public pb::Component {
   static inline pb::Event<> OnPlayerRespawn;
   static inline pb::Event<> OnPlayerObstacleEnter;
   static inline pb::Event<> OnPlayerObstacleExit;
+  /// The level is won or lost (the robot died or the last section is clear).
+  static inline pb::Event<> OnGameOver;
 
   /// Starts moving the robot back to its last respawn point; false when none was reached yet.
   virtual bool Respawn() = 0;

@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "HazardFixture.h"
+#include "hud/WorldBombUI.h"
+#include "hud/WorldSpaceUI.h"
 #include "level/Barrel.h"
 #include "level/Bomb.h"
 #include "level/Fence.h"
 #include "level/FirePlatform.h"
 #include "level/PistonSet.h"
 #include "level/Propeller.h"
-#include "level/standin/WorldBombUI.h"
 #include "player/MoveStick.h"
 
 namespace leveltest {
@@ -86,11 +87,12 @@ TEST_F(BarrelTest, TheKnockbackAtTheCentreIs2) {
 // ---- bomb ----
 
 TEST_F(HazardTest, MovingInTheSecondQuarterLosesOnlyThatQuarter) {
+  Make<planetbot::WorldSpaceUI>(R"({ "name": "Markers", "components": [ { "type": "WorldSpaceUI" } ] })");
   auto* bomb = Make<Bomb>(R"({ "name": "Bomb", "position": [0, 0, 0], "components": [
       { "type": "BoxCollider", "fields": { "Size": [3, 2, 3], "IsTrigger": true } },
       { "type": "Bomb", "fields": { "_defuseDuration": 8 } } ] })");
   Frame();
-  auto* ring = bomb->Ring();
+  auto* ring = dynamic_cast<planetbot::WorldBombUI*>(bomb->Ring());
   ASSERT_TRUE(ring);
   int partEvents = 0, defused = 0;
   auto a = planetbot::WorldBombUI::OnDefusePart.Subscribe([&] { ++partEvents; });

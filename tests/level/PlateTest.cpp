@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelFixture.h"
+#include "hud/WorldSpaceUI.h"
 #include "level/Plate.h"
-#include "level/standin/WorldSpaceUI.h"
 #include "platform/physics/CharacterController.h"
 
 namespace leveltest {
