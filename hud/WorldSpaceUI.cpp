@@ -68,13 +68,13 @@ Player* WorldSpaceUI::LivePlayer() const {
 
 // ---- targets ----
 
-Enemy* WorldSpaceUI::PrimaryTarget() const {
+Enemy* WorldSpaceUI::PrimaryEnemy() const {
   auto* marker = _primaryTargetUI.Get();
   return marker ? marker->Enemy() : nullptr;
 }
 
-pb::GameObject* WorldSpaceUI::PrimaryTargetObject() const {
-  auto* enemy = PrimaryTarget();
+pb::GameObject* WorldSpaceUI::PrimaryTarget() const {
+  auto* enemy = PrimaryEnemy();
   return enemy ? &enemy->GetGameObject() : nullptr;
 }
 
@@ -87,7 +87,7 @@ Enemy* LiveEnemy(const pb::Handle<Enemy>& handle) {
 
 }  // namespace
 
-std::vector<Enemy*> WorldSpaceUI::MissileTargets() const {
+std::vector<Enemy*> WorldSpaceUI::MissileEnemies() const {
   std::vector<Enemy*> targets;
   for (auto& handle : _missileTargets)
     if (auto* enemy = LiveEnemy(handle)) targets.push_back(enemy);
@@ -99,7 +99,7 @@ bool WorldSpaceUI::HasMissileTargets() const {
                      [](const pb::Handle<Enemy>& h) { return LiveEnemy(h) != nullptr; });
 }
 
-std::vector<pb::GameObject*> WorldSpaceUI::MissileTargetObjects() const {
+std::vector<pb::GameObject*> WorldSpaceUI::MissileTargets() const {
   std::vector<pb::GameObject*> objects;
   for (auto& handle : _missileTargets)
     if (auto* enemy = LiveEnemy(handle)) objects.push_back(&enemy->GetGameObject());

@@ -31,14 +31,16 @@ class WorldSpaceUI : public LevelMarkers {
   static WorldSpaceUI* Instance() { return _instance.Get(); }
 
   // ---- targets ----
-  /// The primary target's enemy, or none.
-  planetbot::Enemy* PrimaryTarget() const;
-  bool HasPrimaryTarget() const override { return PrimaryTarget() != nullptr; }
-  pb::GameObject* PrimaryTargetObject() const override;
+  /// The primary target, or none.
+  planetbot::Enemy* PrimaryEnemy() const;
+  bool HasPrimaryTarget() const override { return PrimaryEnemy() != nullptr; }
+  /// The primary target's object, or none.
+  pb::GameObject* PrimaryTarget() const override;
   /// The missile targets of the last scan, nearest first, without those gone since.
-  std::vector<planetbot::Enemy*> MissileTargets() const;
+  std::vector<planetbot::Enemy*> MissileEnemies() const;
   bool HasMissileTargets() const override;
-  std::vector<pb::GameObject*> MissileTargetObjects() const override;
+  /// The objects of `MissileEnemies`.
+  std::vector<pb::GameObject*> MissileTargets() const override;
   int MissileCount() const { return _missileCount; }
   /// Runs a scan now and restarts the scan period; nothing before the robot spawned.
   void ForceScan() override;

@@ -37,7 +37,7 @@ pb::Vector3 PlayerTracker::GetOffsetVector() const {
   if (!player) return pb::Vec3::Zero;
   pb::Vector3 direction{0, 0, 0};
   auto* targets = PlayerTargets::Current();
-  pb::GameObject* target = targets && targets->HasPrimaryTarget() ? targets->PrimaryTargetObject() : nullptr;
+  pb::GameObject* target = targets && targets->HasPrimaryTarget() ? targets->PrimaryTarget() : nullptr;
   if (MoveStick::Moving()) {
     direction = MoveStick::Motion();
   } else if (target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "player/WorkbenchUpgrade.h"
 
 namespace planetbot {
 
@@ -24,6 +25,15 @@ class IAttackButton {
 struct PlayerControls {
   /// The jetpack button was released: the movement takes off or refuses.
   static inline pb::Event<IAttackButton&> OnJetpackButton;
+  /// The missile button was released: the launcher fires and confirms, or refuses.
+  static inline pb::Event<IAttackButton&> OnMissileAttack;
+  /// The cone-blast button was released: the blast fires and confirms, or refuses.
+  static inline pb::Event<IAttackButton&> OnShotgunAttack;
+  /// The workbench offer's choice: the robot's crafting grants it. The offer's own events
+  /// (`WorkbenchUI::OnUpgradeSelected`, `OnUpgradeAbandoned`) name these two.
+  static inline pb::Event<WorkbenchUpgrade> OnUpgradeSelected;
+  /// The workbench offer was closed without a choice.
+  static inline pb::Event<> OnUpgradeAbandoned;
 };
 
 }  // namespace planetbot

@@ -37,7 +37,7 @@ void PlayerRunState::Update(PlayerContext context) {
     return;
   }
   auto* ui = PlayerTargets::Current();
-  pb::GameObject* target = ui && ui->HasPrimaryTarget() ? ui->PrimaryTargetObject() : nullptr;
+  pb::GameObject* target = ui && ui->HasPrimaryTarget() ? ui->PrimaryTarget() : nullptr;
   if (target && context.Player) {
     pb::Vector3 offset = target->GetTransform().GetPosition() - context.Player->GetPosition();
     offset.y = 0;

@@ -4,7 +4,7 @@
 
 namespace planetbot {
 
-/// A weapon upgrade the workbench offers for the rest of the level.
+/// The weapon upgrades the workbench offers; analytics record them by name.
 enum class WorkbenchUpgrade : int32_t {
   PrimaryRicochet = 0,
   PrimaryCritical = 1,
@@ -12,7 +12,11 @@ enum class WorkbenchUpgrade : int32_t {
   MissileSplit = 3,
   MissileConfuse = 4,
   ShotgunChill = 5,
-  ShotgunFinishingTouch = 6,
+  ShotgunFinishingTouch = 6
 };
+
+/// The upgrade's name ("PrimaryRicochet", ...); a value outside the enumeration raises a
+/// not-implemented error.
+const char* WorkbenchUpgradeName(WorkbenchUpgrade upgrade);
 
 }  // namespace planetbot

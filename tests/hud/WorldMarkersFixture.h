@@ -135,13 +135,13 @@ class WorldMarkersTest : public ::testing::Test {
   }
 
   std::string PrimaryName() const {
-    auto* p = ui->PrimaryTarget();
+    auto* p = ui->PrimaryEnemy();
     return p ? p->GetGameObject().GetName() : "none";
   }
 
   std::string MissileNames() const {
     std::string s;
-    for (auto* e : ui->MissileTargets()) s += (s.empty() ? "" : " ") + e->GetGameObject().GetName();
+    for (auto* e : ui->MissileEnemies()) s += (s.empty() ? "" : " ") + e->GetGameObject().GetName();
     return s;
   }
 

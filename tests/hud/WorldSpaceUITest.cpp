@@ -131,7 +131,7 @@ TEST_F(WorldMarkersTest, MissileTargetsAreTheNearestWithinRangeOnePerMissile) {
     ui->ForceScan();
     EXPECT_EQ(MissileNames(), c.Targets);
     EXPECT_TRUE(ui->HasMissileTargets());
-    EXPECT_EQ(ui->MissileTargetObjects().size(), ui->MissileTargets().size());
+    EXPECT_EQ(ui->MissileTargets().size(), ui->MissileEnemies().size());
     EXPECT_TRUE(MarkerOf(*a)->MissileRange());
     EXPECT_EQ(MarkerOf(*b)->MissileRange(), c.Count > 1);
     EXPECT_FALSE(MarkerOf(*far)->MissileRange());
@@ -147,7 +147,7 @@ TEST_F(WorldMarkersTest, APrimaryTargetThatDiesIsGoneAtOnceAndReplacedByTheNextS
   ASSERT_EQ(PrimaryName(), "A");
   Kill(*a);
   EXPECT_FALSE(ui->HasPrimaryTarget());
-  EXPECT_EQ(ui->PrimaryTargetObject(), nullptr);
+  EXPECT_EQ(ui->PrimaryTarget(), nullptr);
   EXPECT_EQ(MissileNames(), "") << "a dying enemy is no missile target";
   Frame();  // the death cleared the scan period: this frame scans
   EXPECT_EQ(PrimaryName(), "B");
@@ -259,7 +259,7 @@ TEST_F(WorldMarkersTest, MarkersAndMissileTargetsOfAGoneEnemyAreSkippedAndRemove
   EXPECT_FALSE(ui->HasPrimaryTarget());
   EXPECT_FALSE(ui->HasMissileTargets());
   Frame();
-  EXPECT_EQ(ui->PrimaryTarget(), nullptr);
+  EXPECT_EQ(ui->PrimaryEnemy(), nullptr);
   ui->ForceScan();
   EXPECT_EQ(PrimaryName(), "B");
   EXPECT_EQ(MissileNames(), "B");
