@@ -31,6 +31,7 @@ std::vector<std::string>& LayerNames() {
     n[15] = "Loot";
     n[16] = "Triggers";
     n[17] = "Debris";
+    n[18] = "EnemyProjectiles";
     return n;
   }();
   return names;

@@ -28,6 +28,8 @@ struct KindNeeds {
 };
 const std::map<std::string, KindNeeds> Needs = {
     {"TrainingDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
+    {"MeleeDroid",
+     {{"Attack", "KnockbackLarge", "KnockbackV1", "KnockbackV2"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
 };
 
 std::vector<std::string> Kinds() {
