@@ -1,5 +1,5 @@
 // Writes a content folder for fighting enemy kinds (see enemies/harness/ArenaContent.h):
-//   arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--content DIR] OUT
+//   arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--stand SECONDS] [--content DIR] OUT
 
 #include <cstdio>
 #include <string>
@@ -10,7 +10,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--content DIR] OUT\n");
+               "usage: arena-content [--enemy <Kind>:<n>]... [--hp N] [--atk N] [--stand SECONDS] [--content "
+               "DIR] OUT\n");
   return 2;
 }
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
       int v = 0;
       if (!ParseInt(argv[++i], v)) return Usage();
       (a == "--hp" ? arena.BaseHp : arena.BaseAtk) = v;
+    } else if (a == "--stand" && hasValue) {
+      int v = 0;
+      if (!ParseInt(argv[++i], v)) return Usage();
+      arena.StandSeconds = static_cast<float>(v);
     } else if (a == "--content" && hasValue) {
       source = argv[++i];
     } else if (!a.starts_with("--") && out.empty()) {

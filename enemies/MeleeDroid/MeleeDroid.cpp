@@ -64,7 +64,8 @@ void MeleeDroidChase::Exit(EnemyContext context) {
 void MeleeDroidChase::Transition(EnemyContext context, IEnemyStateManager& stateManager) {
   auto* droid = dynamic_cast<MeleeDroid*>(&stateManager);
   if (!droid || !context.Target) return;
-  if (GroundDistanceToTarget(context) <= Droid().StartAttackDistance && LineOfSight(*context.Enemy, *context.Target))
+  if (GroundDistanceToTarget(context) <= Droid().StartAttackDistance &&
+      LineOfSight(*context.Enemy, *context.Target))
     stateManager.SwitchState(droid->AttackState);
 }
 
@@ -116,7 +117,8 @@ void MeleeDroid::Awake() {
 
 void MeleeDroid::OnEnable() {
   Enemy::OnEnable();
-  _onCallToAttack = MeleeSwarmManager::OnMeleeEnemyCallToAttack.Subscribe([this](int32_t id) { OnCallToAttack(id); });
+  _onCallToAttack =
+      MeleeSwarmManager::OnMeleeEnemyCallToAttack.Subscribe([this](int32_t id) { OnCallToAttack(id); });
 }
 
 void MeleeDroid::OnDisable() {

@@ -64,7 +64,8 @@ class MeleeDroid : public Enemy {
 
   static void Describe(pb::Fields<MeleeDroid>& f) {
     DescribeEnemy(f);
-    f.Field("_stats", &MeleeDroid::_stats).Field("_largeKnockbackThreshold", &MeleeDroid::_largeKnockbackThreshold);
+    f.Field("_stats", &MeleeDroid::_stats)
+        .Field("_largeKnockbackThreshold", &MeleeDroid::_largeKnockbackThreshold);
   }
 
  protected:

@@ -73,7 +73,8 @@ void EnemyBomb::FixedUpdate() {
         facing = _rotation;
       } else {
         pb::Vector3 step = point - GetTransform().GetPosition();
-        facing = pb::Vec3::SqrMagnitude(step) > 1e-10f ? pb::Quat::LookRotation(step) : GetTransform().GetRotation();
+        facing = pb::Vec3::SqrMagnitude(step) > 1e-10f ? pb::Quat::LookRotation(step)
+                                                       : GetTransform().GetRotation();
       }
       if (auto* body = _rigidbody.Get()) {
         body->MovePosition(point);

@@ -63,11 +63,11 @@ class EnemyBomb : public pb::Component {
   /// The kind's explosion, smoke or fire, once at the end of the roll.
   virtual void OnBombLanded() = 0;
 
-  float _maxLifeTime = 15;     ///< seconds, > 0
-  float _maxHeight = 7;        ///< arc height at `_maxDistance`
-  float _minHeight = 2;        ///< arc height of a throw of 0
-  float _maxDistance = 14;     ///< metres, > 0
-  float _landingOffset = 2;    ///< metres the arc ends short of the aimed point
+  float _maxLifeTime = 15;   ///< seconds, > 0
+  float _maxHeight = 7;      ///< arc height at `_maxDistance`
+  float _minHeight = 2;      ///< arc height of a throw of 0
+  float _maxDistance = 14;   ///< metres, > 0
+  float _landingOffset = 2;  ///< metres the arc ends short of the aimed point
   bool _randomRotation = false;
   float _randomRotationSpeed = 240;  ///< degrees a second at most
   float _rollForce = 3;              ///< metres a second at the start of the roll

@@ -24,8 +24,8 @@ EnemyBomb* EnemyBombSpawner::SpawnFlameBarrel(const EnemyBombData& data) {
   return Spawn(_flameBombTemplate, "flame bomb", data, OnBarrelSpawned);
 }
 
-EnemyBomb* EnemyBombSpawner::Spawn(const pb::Prefab& bombTemplate, const char* name, const EnemyBombData& data,
-                                   pb::EventList<>& spawned) {
+EnemyBomb* EnemyBombSpawner::Spawn(const pb::Prefab& bombTemplate, const char* name,
+                                   const EnemyBombData& data, pb::EventList<>& spawned) {
   if (!bombTemplate.IsSet())
     throw pb::InvalidOperationError("The " + std::string(name) + " template of " + GetGameObject().GetName() +
                                     " is not set.");

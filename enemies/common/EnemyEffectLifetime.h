@@ -9,7 +9,9 @@ namespace planetbot {
 /// `_lifetime` seconds after its first run, once its particles have run out.
 class EnemyEffectLifetime : public pb::Component {
  public:
-  static void Describe(pb::Fields<EnemyEffectLifetime>& f) { f.Field("_lifetime", &EnemyEffectLifetime::_lifetime); }
+  static void Describe(pb::Fields<EnemyEffectLifetime>& f) {
+    f.Field("_lifetime", &EnemyEffectLifetime::_lifetime);
+  }
 
  protected:
   void Start() override;

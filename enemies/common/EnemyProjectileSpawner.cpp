@@ -25,7 +25,8 @@ EnemyProjectile* EnemyProjectileSpawner::Spawn(float damage, float speed, float 
   pb::Transform& muzzle = GetTransform();
   pb::Vector3 v = DispersionUtility::CalculateVelocity(muzzle.Forward(), speed, _dispersion);
   if (rotateDegrees != 0) v = EnemyState::TurnAboutUp(v, rotateDegrees);
-  pb::Quaternion facing = pb::Vec3::SqrMagnitude(v) > 1e-10f ? pb::Quat::LookRotation(v) : muzzle.GetRotation();
+  pb::Quaternion facing =
+      pb::Vec3::SqrMagnitude(v) > 1e-10f ? pb::Quat::LookRotation(v) : muzzle.GetRotation();
   EnemyProjectile* projectile = nullptr;
   if (_projectile.IsSet()) {
     if (auto* go = pb::Engine::Current().Instantiate(_projectile, muzzle.GetPosition(), facing)) {

@@ -36,11 +36,12 @@ class EnemyProjectileSpawner : public pb::Component {
   }
 
  private:
-  EnemyProjectile* Spawn(float damage, float speed, float rotateDegrees, std::optional<int32_t> colliderInstanceID);
+  EnemyProjectile* Spawn(float damage, float speed, float rotateDegrees,
+                         std::optional<int32_t> colliderInstanceID);
 
-  pb::Prefab _projectile;     ///< a template whose root carries an `EnemyProjectile`
-  float _dispersion = 0;      ///< degrees of spread, >= 0
-  float _spin = 0;            ///< copied into each shot's `Spin`
+  pb::Prefab _projectile;                        ///< a template whose root carries an `EnemyProjectile`
+  float _dispersion = 0;                         ///< degrees of spread, >= 0
+  float _spin = 0;                               ///< copied into each shot's `Spin`
   pb::Handle<ProjectileMuzzleVfx> _muzzleFlash;  ///< may be none
 };
 

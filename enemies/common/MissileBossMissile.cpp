@@ -43,7 +43,8 @@ void MissileBossMissile::Start() {
   _active = true;
   _relativeSpeed = distance >= MinLaunch ? Data.Speed / distance : std::numeric_limits<float>::max();
   if (_groundSymbolTemplate.IsSet())
-    _groundSymbol = pb::Engine::Current().Instantiate(_groundSymbolTemplate, Data.Destination, pb::Quat::Identity);
+    _groundSymbol =
+        pb::Engine::Current().Instantiate(_groundSymbolTemplate, Data.Destination, pb::Quat::Identity);
 }
 
 void MissileBossMissile::FixedUpdate() {
@@ -56,7 +57,8 @@ void MissileBossMissile::FixedUpdate() {
   pb::Vector3 point = MathParabola::Parabola(_origin, _destination, _height, _time);
   pb::Transform& t = GetTransform();
   pb::Vector3 step = point - t.GetPosition();
-  pb::Quaternion facing = pb::Vec3::SqrMagnitude(step) > 1e-10f ? pb::Quat::LookRotation(step) : t.GetRotation();
+  pb::Quaternion facing =
+      pb::Vec3::SqrMagnitude(step) > 1e-10f ? pb::Quat::LookRotation(step) : t.GetRotation();
   if (auto* body = _rigidbody.Get()) {
     body->MovePosition(point);
     body->MoveRotation(facing);

@@ -50,10 +50,10 @@ class MissileBossSpawner : public pb::Component {
   void ApplyRotation();
 
   pb::Prefab _missileTemplate;
-  std::vector<pb::Handle<pb::GameObject>> _spawnPositions;     ///< the tubes
+  std::vector<pb::Handle<pb::GameObject>> _spawnPositions;      ///< the tubes
   std::vector<pb::Handle<pb::ParticleSystem>> _muzzlePartices;  ///< one per tube
-  pb::Handle<pb::GameObject> _rocketLauncherBone;              ///< may be none
-  float _recoilDelta = -25;  ///< degrees of local x
+  pb::Handle<pb::GameObject> _rocketLauncherBone;               ///< may be none
+  float _recoilDelta = -25;                                     ///< degrees of local x
   float _recoilDuration = 0.1f;
   pb::Ease _recoilEase = pb::Ease::OutSine;
   float _recoveryDuration = 0.75f;

@@ -90,6 +90,30 @@ Json Arena(const std::vector<ArenaContent::Enemies>& spawns) {
   return {{"objects", Json::array({section})}};
 }
 
+Json Stick(float at, float x, float y) {
+  return {{"At", at}, {"Action", "Value"}, {"Path", "<Gamepad>/leftStick"}, {"Value", {x, y}}};
+}
+
+// The robot walks in, fights for `stand` seconds and walks on to the end; with `strafe` it
+// side-steps between bursts of shots.
+Json FightScript(float stand, bool strafe) {
+  Json steps = Json::array();
+  steps.push_back(Stick(0, 0, 1));
+  float t = ArenaContent::WalkInSeconds;
+  steps.push_back(Stick(t, 0, 0));
+  const float end = t + stand;
+  if (strafe) {
+    constexpr float Step = 0.3f, Burst = 1.2f;
+    float side = 1;
+    for (float at = t + Burst; at + Step < end; at += Step + Burst, side = -side) {
+      steps.push_back(Stick(at, side, 0));
+      steps.push_back(Stick(at + Step, 0, 0));
+    }
+  }
+  steps.push_back(Stick(end, 0, 1));
+  return {{"Scope", "Level"}, {"steps", steps}};
+}
+
 bool ReadFile(const fs::path& path, Json& into, std::string& error) {
   std::ifstream in(path);
   if (!in) {
@@ -158,6 +182,10 @@ bool ArenaContent::Write(const fs::path& source, const fs::path& out, std::strin
     error = "the base hit points must be above 0 and the attack at least 0";
     return false;
   }
+  if (!(StandSeconds > 0) || StandSeconds > 3600) {
+    error = "the standing time must be above 0 and at most an hour";
+    return false;
+  }
 
   fs::create_directories(to, ec);
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
@@ -197,6 +225,11 @@ bool ArenaContent::Write(const fs::path& source, const fs::path& out, std::strin
   fs::path sections = to / planet.value("Root", "") / "Sections";
   fs::create_directories(sections, ec);
   if (!WriteFile(sections / (std::string(ArenaName) + ".json"), Arena(Spawns), error)) return false;
+
+  fs::create_directories(to / "Input/Arena", ec);
+  if (!WriteFile(to / "Input/Arena/StandAndFight.json", FightScript(StandSeconds, false), error))
+    return false;
+  if (!WriteFile(to / "Input/Arena/Strafe.json", FightScript(StandSeconds, true), error)) return false;
 
   if (BaseHp || BaseAtk) {
     Json inventory;

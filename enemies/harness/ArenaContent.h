@@ -12,6 +12,11 @@ namespace planetbot {
 /// has a valve at its entrance, covers off the centre lane and a spawn point per enemy asked
 /// for, in rows across its far half. Used by the fight tests of every kind and by
 /// `tools/arena-content`.
+///
+/// The folder also holds two level-scope input scripts for the fight: `Input/Arena/StandAndFight`
+/// walks the robot through the valve, releases the stick (so the blaster fires) for
+/// `StandSeconds` and then walks on to the end; `Input/Arena/Strafe` does the same with side
+/// steps between the shots.
 struct ArenaContent {
   struct Enemies {
     std::string Kind;  ///< a template "Prefabs/Enemies/<Kind>"; letters and digits only
@@ -20,6 +25,11 @@ struct ArenaContent {
   std::vector<Enemies> Spawns;
   std::optional<int> BaseHp;   ///< the catalogue's base hit points (the tutorial robot's), > 0
   std::optional<int> BaseAtk;  ///< the catalogue's base attack, >= 0
+  float StandSeconds = 45;     ///< seconds the scripts stand and fight, > 0
+
+  /// Seconds from the level's first frame until the scripts stop in the arena, about 12 m into
+  /// it (10 m beyond its valve).
+  static constexpr float WalkInSeconds = 6.1f;
 
   /// The arena section's name, under the first planet's sections.
   static constexpr const char* ArenaName = "FightArena";

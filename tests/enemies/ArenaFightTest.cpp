@@ -6,12 +6,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "TestBlaster.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
+#include "enemies/MeleeDroid/MeleeDroid.h"
+#include "enemies/common/EnemySwarmManager.h"
 #include "enemies/harness/ArenaContent.h"
 #include "enemies/training/TrainingDroid.h"
+#include "foundation/geometry/Vector3Extensions.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
 #include "level/Section.h"
@@ -49,8 +55,10 @@ class ArenaFightTest : public ::testing::Test {
     std::filesystem::remove_all(_dir);
   }
 
-  /// Writes the arena and starts the new player's run on it, as the splash screen would.
-  void Start(const ArenaContent& arena) {
+  /// Writes the arena and starts the new player's run on it, as the splash screen would; with
+  /// `script`, that level-scope input script replays from the level's first frame, as the
+  /// game's --input-script does.
+  void Start(const ArenaContent& arena, const std::string& script = "") {
     std::string error;
     ASSERT_TRUE(arena.Write(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content", _dir, error)) << error;
     pb::Content::SetRoot(_dir);
@@ -61,6 +69,12 @@ class ArenaFightTest : public ::testing::Test {
     PlayerLoadout::Instance().SetTutorial(catalogue->BaseHp, catalogue->BaseAtk);
     PlayerLoot::Instance().StartLevel(0, false, false);
     engine = std::make_unique<pb::Engine>();
+    pb::Subscription onLoaded;
+    if (!script.empty())
+      onLoaded = engine->Scenes().OnSceneLoaded.Subscribe([&](pb::Scene& scene, pb::LoadSceneMode) {
+        if (scene.GetPath() == "Game/Scenes/Game")
+          engine->CreateGameObject("ScriptedInput")->AddComponent<pb::ScriptedInputSource>()->Script = script;
+      });
     engine->Scenes().LoadScene("Game/Scenes/Game");
     for (int i = 0; i < 120 && !(Gameplay::Instance() && Gameplay::Instance()->Playing()); ++i)
       engine->Step(1.0f / 60.0f);
@@ -123,6 +137,71 @@ TEST_F(ArenaFightTest, ADroidWakesAtTheValveHurtsTheRobotAndFallsToTheBlaster) {
   EXPECT_TRUE(section->IsClear());
   EXPECT_TRUE(log.Contains("Enemy TrainingDroid destroyed by Primary."));
   for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+}
+
+TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlaster) {
+  ArenaContent arena;
+  arena.Spawns = {{"MeleeDroid", 3}};
+  arena.BaseHp = 4000;
+  arena.BaseAtk = 20;  // five hit points a shot: the droids live long enough to take turns
+  arena.StandSeconds = 30;
+  pb::LogCapture log;
+  Start(arena, "Input/Arena/StandAndFight");  // the harness's own script drives the robot
+  if (HasFatalFailure()) return;
+  pb::GameObject* robot = gameplay->PlayerObject();
+  auto* player = robot->GetComponent<Player>();
+  robot->AddComponent<TestBlaster>();
+  ASSERT_EQ(engine->FindObjectsOfType<MeleeDroid>().size(), 3u);
+
+  int32_t lastCalled = 0;
+  auto onCall = MeleeSwarmManager::OnMeleeEnemyCallToAttack.Subscribe([&](int32_t id) { lastCalled = id; });
+  struct Strike {
+    float at, damage, reach;
+    int32_t droid;
+  };
+  std::vector<Strike> strikes;
+  float health = player->Health();
+  const float arenaStart = LevelLoader::Instance()->Sections()[1]->PrevSectionLink().z;
+  std::optional<float> stoodAt;
+  for (int frame = 0; frame < 60 * 60 && !gameplay->Won(); ++frame) {
+    engine->Step(1.0f / 60.0f);
+    ASSERT_FALSE(gameplay->Lost());
+    if (!stoodAt && frame > 60 && !MoveStick::Moving())
+      stoodAt = robot->GetTransform().GetPosition().z - arenaStart;
+    if (player->Health() < health) {
+      float reach = 1e9f;
+      for (auto* d : engine->FindObjectsOfType<MeleeDroid>())
+        reach = std::min(reach, Vector3Extensions::GroundDistance(d->GetTransform().GetPosition(),
+                                                                  robot->GetTransform().GetPosition()));
+      strikes.push_back({engine->GameTime(), health - player->Health(), reach, lastCalled});
+    }
+    health = player->Health();
+  }
+  ASSERT_TRUE(stoodAt);
+  EXPECT_GT(*stoodAt, 4) << "through the valve";
+  EXPECT_LT(*stoodAt, 14) << "short of the droids";
+  EXPECT_TRUE(gameplay->Won()) << "the script walks on to the end";
+  EXPECT_TRUE(engine->FindObjectsOfType<MeleeDroid>().empty());
+  EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 3);
+  ASSERT_GE(strikes.size(), 3u);
+  std::set<int32_t> strikers;
+  for (size_t i = 0; i < strikes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(strikes[i].damage, 30) << "level 0: the base damage";
+    EXPECT_LE(strikes[i].reach, 2.0f);
+    if (i > 0) {
+      EXPECT_GE(strikes[i].at - strikes[i - 1].at, 1.25f - 1e-3f) << "one turn at a time";
+    }
+    strikers.insert(strikes[i].droid);
+  }
+  EXPECT_GE(strikers.size(), 2u) << "the turns go round";
+  int destroyed = 0;
+  for (auto& e : log.Entries()) {
+    destroyed += e.Message == "Enemy MeleeDroid destroyed by Primary." ? 1 : 0;
+    EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+  }
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_TRUE(log.Contains("Robot hit: 30 (Default)"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(EnemyBombTest, TheArcRisesWithTheThrowsLengthUnclamped) {
 TEST_F(EnemyBombTest, TheArcEndsShortOfTheAimedPointAndTheBombRollsOnThenLandsOnce) {
   struct Case {
     float distance;
-    float arcEndZ;     // from the origin
+    float arcEndZ;       // from the origin
     float rollsTowards;  // the sign of the roll along z
   };
   // A throw of 1 ends 1 behind its origin (the offset exceeds it) and rolls away from the
@@ -96,7 +96,8 @@ TEST_F(EnemyBombTest, TheArcEndsShortOfTheAimedPointAndTheBombRollsOnThenLandsOn
     Frame();
     EXPECT_NEAR(bomb->ArcEnd().z - origin.z, c.arcEndZ, 1e-4f);
     ASSERT_NE(bomb->GroundSymbol(), nullptr);
-    EXPECT_NEAR(pb::Vec3::Distance(bomb->GroundSymbol()->GetTransform().GetPosition(), aimed + pb::Vector3{0, 0.1f, 0}),
+    EXPECT_NEAR(pb::Vec3::Distance(bomb->GroundSymbol()->GetTransform().GetPosition(),
+                                   aimed + pb::Vector3{0, 0.1f, 0}),
                 0, 1e-4f)
         << "the marker shows the aimed point";
     EXPECT_EQ(Markers(), 1);

@@ -2,12 +2,14 @@
 // animation state machine and its wreck.
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "EnemyFixture.h"
+#include "enemies/common/EnemySwarmManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -196,6 +198,169 @@ TEST_F(EnemyContentTest, TheGameSceneHasTheLevelsScalerAndStrafing) {
   ASSERT_NE(scaler, nullptr);
   EXPECT_EQ((*scaler)["fields"].value("_storyConfig", ""), "Config/StoryConfig");
   EXPECT_NE(Component(*byName["EnemyStrafing"], "EnemyStrafing"), nullptr);
+}
+
+}  // namespace
+}  // namespace enemiestest
+
+namespace enemiestest {
+namespace {
+
+using namespace planetbot;
+using pb::Json;
+
+TEST_F(EnemyContentTest, EnemyShotsPassEnemiesShotsLootAndTriggersAndMeetTheRobotAndTheLevel) {
+  auto settings = pb::Assets::Load<pb::PhysicsSettings>("Settings/Physics");
+  std::set<std::string> ignored;
+  for (auto& pair : settings->IgnoredPairs) {
+    if (pair.A == "EnemyProjectiles") ignored.insert(pair.B);
+    if (pair.B == "EnemyProjectiles") ignored.insert(pair.A);
+  }
+  ASSERT_GE(pb::LayerMask::NameToLayer("EnemyProjectiles"), 0);
+  // A shot starts inside its shooter's capsule: "Enemies" must let it out.
+  for (const char* layer : {"Enemies", "EnemyProjectiles", "Projectiles", "Loot", "Triggers", "Debris"})
+    EXPECT_TRUE(ignored.count(layer)) << layer;
+  for (const char* layer : {"Players", "Covers", "Ramps", "Ground", "Barrels"})
+    EXPECT_FALSE(ignored.count(layer)) << layer;
+}
+
+/// What is wrong with the lobbed-missile launchers of a template: none without tubes, one
+/// muzzle particle system per tube.
+std::vector<std::string> LauncherFaults(const Json& object) {
+  std::vector<std::string> faults;
+  for (auto& c : object.value("components", Json::array())) {
+    if (c.value("type", "") != "MissileBossSpawner") continue;
+    const Json& f = c.contains("fields") ? c["fields"] : Json::object();
+    size_t tubes = f.value("_spawnPositions", Json::array()).size();
+    size_t particles = f.value("_muzzlePartices", Json::array()).size();
+    if (tubes == 0) faults.push_back(object.value("name", "") + ": a launcher without tubes");
+    if (particles != tubes)
+      faults.push_back(object.value("name", "") + ": muzzle particles unlike its tubes");
+  }
+  for (auto& child : object.value("children", Json::array()))
+    for (auto& f : LauncherFaults(child)) faults.push_back(f);
+  return faults;
+}
+
+TEST_F(EnemyContentTest, LauncherTemplatesHaveTubesAndOneMuzzleParticleSystemEach) {
+  struct Case {
+    const char* name;
+    const char* fields;
+    size_t faults;
+  };
+  for (Case c : {Case{"no tubes", R"({})", 1},
+                 Case{"fewer particles", R"({"_spawnPositions": ["a", "b"],
+                     "_muzzlePartices": ["p"]})",
+                      1},
+                 Case{"matching", R"({"_spawnPositions": ["a", "b"], "_muzzlePartices": ["p", "q"]})", 0}}) {
+    SCOPED_TRACE(c.name);
+    Json object = {
+        {"name", "Boss"},
+        {"children", Json::array({{{"name", "Launcher"},
+                                   {"components", Json::array({{{"type", "MissileBossSpawner"},
+                                                                {"fields", Json::parse(c.fields)}}})}}})}};
+    EXPECT_EQ(LauncherFaults(object).size(), c.faults);
+  }
+  for (auto& entry : std::filesystem::recursive_directory_iterator(pb::Content::Root() / "Prefabs")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path());
+    const Json file = Json::parse(in);
+    EXPECT_EQ(LauncherFaults(file.value("object", Json::object())), std::vector<std::string>{});
+  }
+}
+
+TEST_F(EnemyContentTest, TheMeleeDroidsCapsuleStatsAndAnimation) {
+  const Json root = pb::Content::ReadJson("Prefabs/Enemies/MeleeDroid")["object"];
+  const Json& capsule = (*Component(root, "CapsuleCollider"))["fields"];
+  EXPECT_EQ(capsule.value("Radius", 0.0), 0.45);
+  EXPECT_EQ(capsule.value("Height", 0.0), 1.8);
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/MeleeDroidStats").value("BaseHP", 0), 90);
+
+  const Json anim = pb::Content::ReadJson("Animation/Enemies/MeleeDroid");
+  std::map<std::string, Json> states;
+  for (auto& s : anim["States"]) states[s["Name"]] = s;
+  const Json& attack = states["Attack"];
+  EXPECT_EQ(attack.value("Length", 0.0f), 1.0f);
+  EXPECT_EQ(attack["Events"][0].value("Function", ""), "AttackHit");
+  EXPECT_EQ(attack["Events"][0].value("Time", 0.0f), 0.45f);
+  EXPECT_EQ(attack["Behaviours"], Json::array({"EnemyAttackBehaviour"}));
+  EXPECT_EQ(attack["Transitions"][0].value("To", ""), "Idle");
+  EXPECT_EQ(attack["Transitions"][0].value("ExitTime", 0.0f), 1.0f);
+  for (auto [name, length] :
+       {std::pair{"KnockbackLarge", 0.8f}, {"KnockbackV1", 0.4f}, {"KnockbackV2", 0.4f}}) {
+    EXPECT_EQ(states[name].value("Length", 0.0f), length) << name;
+    EXPECT_EQ(states[name]["Transitions"][0].value("To", ""), "Idle") << name;
+  }
+}
+
+TEST_F(EnemyContentTest, TheRobotCarriesBothTurnManagers) {
+  BuildArena();
+  const Json root = pb::Content::ReadJson("Prefabs/Player/Robot")["object"];
+  EXPECT_EQ((*Component(root, "MinionSwarmManager"))["fields"].value("_minionAttackInterval", 0.0), 2.5);
+  EXPECT_EQ((*Component(root, "MeleeSwarmManager"))["fields"].value("_meleeAttackInterval", 0.0), 1.25);
+  auto* robot = engine->Instantiate(pb::Prefab{"Prefabs/Player/Robot"}, {5, 0, 5}, pb::Quat::Identity);
+  ASSERT_NE(robot, nullptr);
+  EXPECT_NE(robot->GetComponent<MinionSwarmManager>(), nullptr);
+  EXPECT_NE(robot->GetComponent<MeleeSwarmManager>(), nullptr);
+}
+
+/// Spawn points of a section file with their world positions and patrol point counts.
+struct SpawnPoint {
+  std::string Template;
+  pb::Vector3 Position;
+  size_t PatrolPoints;
+};
+void CollectSpawns(const Json& object, pb::Vector3 offset, float yaw, std::vector<SpawnPoint>& into) {
+  pb::Vector3 local{0, 0, 0};
+  if (object.contains("position"))
+    local = {object["position"][0], object["position"][1], object["position"][2]};
+  pb::Vector3 at = offset + pb::Quat::Euler(0, yaw, 0) * local;
+  float turned = yaw + (object.contains("rotation") ? object["rotation"][1].get<float>() : 0);
+  if (const Json* point = Component(object, "EnemySpawnPoint")) {
+    const Json& f = (*point)["fields"];
+    for (auto& t : f["_enemies"])
+      into.push_back({t.get<std::string>(), at, f.value("_patrolPoints", Json::array()).size()});
+  }
+  for (auto& child : object.value("children", Json::array())) CollectSpawns(child, at, turned, into);
+}
+
+TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
+  struct Case {
+    const char* section;
+    size_t droids;
+  };
+  for (Case c :
+       {Case{"Frio/Sections/Arena04", 3}, Case{"Frio/Sections/Arena05", 2}, Case{"Frio/Sections/Arena08", 2},
+        Case{"Taren/Sections/Arena01", 2}, Case{"Sotaka/Sections/Arena01", 3}}) {
+    SCOPED_TRACE(c.section);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    size_t droids = 0, patrols = 0;
+    for (auto& s : spawns) {
+      if (s.Template != "Prefabs/Enemies/MeleeDroid") continue;
+      ++droids;
+      patrols += s.PatrolPoints == 2 ? 1 : 0;
+      EXPECT_TRUE(s.PatrolPoints == 0 || s.PatrolPoints == 2) << s.PatrolPoints;
+      EXPECT_GT(s.Position.z, 15) << "in the far half, away from the valve";
+      EXPECT_LT(std::abs(s.Position.x), 9);
+    }
+    EXPECT_EQ(droids, c.droids);
+    EXPECT_GE(patrols, 1u);
+  }
+}
+
+TEST_F(EnemyContentTest, TheSharedMarkerAndExplosionTemplates) {
+  BuildArena();
+  auto* marker = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/Markers/Ground"});
+  ASSERT_NE(marker, nullptr);
+  pb::Handle<pb::GameObject> explosion = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/Effects/Explosion"});
+  ASSERT_TRUE(explosion);
+  Seconds(4.9f);
+  EXPECT_TRUE(explosion);
+  Seconds(0.2f);
+  EXPECT_FALSE(explosion) << "gone after 5 s";
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(EnemyLinesTest, HidingBlinksInIntervalStepsAndAShowDuringTheBlinkKeepsThe
     float at;
     bool shown;
   };
-  const std::vector<Sample> timeline = {{0.025f, false}, {0.075f, true}, {0.125f, false}, {0.175f, true}, {0.25f, false}};
+  const std::vector<Sample> timeline = {
+      {0.025f, false}, {0.075f, true}, {0.125f, false}, {0.175f, true}, {0.25f, false}};
   for (const Sample& s : timeline) {
     RunUntil([&] { return engine->GameTime() - hidden >= s.at; }, 1);
     EXPECT_EQ(Line(*aim).GetEnabled(), s.shown) << s.at;

@@ -21,7 +21,8 @@ class EnemyProjectileTest : public WeaponTest {
     Build(R"([{ "name": "Muzzle", "position": )" + Vec(at) + R"(, "rotation": [0, )" + std::to_string(yaw) +
           R"(, 0], "components": [
             { "type": "EnemyProjectileSpawner", "fields": { "_projectile": "Prefabs/Test/Projectile",
-              "_spin": )" + std::to_string(spin) + R"(, "_dispersion": )" + std::to_string(dispersion) +
+              "_spin": )" +
+          std::to_string(spin) + R"(, "_dispersion": )" + std::to_string(dispersion) +
           R"(, "_muzzleFlash": "flash" } } ],
           "children": [ { "id": "flash", "name": "Flash", "components": [
             { "type": "ProjectileMuzzleVfx", "fields": { "_muzzleFlash": "flash" } },
@@ -62,7 +63,8 @@ TEST_F(EnemyProjectileTest, TheMuzzleFiresAlongItsForwardAxisAndVolleysTurnAfter
     ASSERT_NE(shot, nullptr);
     EXPECT_FALSE(shot->Data.ColliderInstanceID.has_value());
     EXPECT_NEAR(shot->Data.FireVelocity.x, c.expectedX, 1e-3f);
-    EXPECT_NEAR(pb::Vec3::SignedAngle(pb::Vec3::Forward, shot->Data.FireVelocity, pb::Vec3::Up), c.degrees, 1e-2f);
+    EXPECT_NEAR(pb::Vec3::SignedAngle(pb::Vec3::Forward, shot->Data.FireVelocity, pb::Vec3::Up), c.degrees,
+                1e-2f);
     EXPECT_NEAR(pb::Vec3::Angle(shot->GetTransform().Forward(), shot->Data.FireVelocity), 0, 0.1f);
   }
   EXPECT_EQ(flash->PlayCount(), 4);
@@ -162,7 +164,8 @@ TEST_F(EnemyProjectileTest, AShotGoesTwoAndAHalfSecondsAfterItsHitOrFiveAfterIts
     float removedAfter;
   };
   const float speed = 5;
-  for (Case c : {Case{"early hit", 5, 1, 3.5f}, Case{"late hit", 17.5f, 3.5f, 5}, Case{"no hit", std::nullopt, 0, 5}}) {
+  for (Case c : {Case{"early hit", 5, 1, 3.5f}, Case{"late hit", 17.5f, 3.5f, 5},
+                 Case{"no hit", std::nullopt, 0, 5}}) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
@@ -192,7 +195,8 @@ TEST_F(EnemyProjectileTest, AShotGoesTwoAndAHalfSecondsAfterItsHitOrFiveAfterIts
 
 TEST_F(EnemyProjectileTest, AShotFiredFromInsideItsShootersCapsuleFliesOnToTheRobot) {
   BuildArena();
-  auto* go = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/MeleeDroid"}, {0, 0, -10}, pb::Quat::Euler(0, 180, 0));
+  auto* go =
+      engine->Instantiate(pb::Prefab{"Prefabs/Enemies/MeleeDroid"}, {0, 0, -10}, pb::Quat::Euler(0, 180, 0));
   auto* droid = go->GetComponent<MeleeDroid>();
   droid->Activate();  // its capsule on
   Frame();

@@ -21,13 +21,14 @@ class MissileLauncherTest : public WeaponTest {
     std::string tubeIds, tubeObjects, particleIds, particleObjects;
     for (int i = 0; i < tubes; ++i) {
       tubeIds += std::string(i ? "," : "") + "\"tube" + std::to_string(i) + "\"";
-      tubeObjects += std::string(i ? "," : "") + R"({ "id": "tube)" + std::to_string(i) + R"(", "name": "Tube)" +
-                     std::to_string(i) + R"(", "position": [)" + std::to_string(i * 1.0f - 0.5f) + ", 0.5, 0] }";
+      tubeObjects += std::string(i ? "," : "") + R"({ "id": "tube)" + std::to_string(i) +
+                     R"(", "name": "Tube)" + std::to_string(i) + R"(", "position": [)" +
+                     std::to_string(i * 1.0f - 0.5f) + ", 0.5, 0] }";
     }
     for (int i = 0; i < particles; ++i) {
       particleIds += std::string(i ? "," : "") + "\"muzzle" + std::to_string(i) + "\"";
-      particleObjects += R"(, { "id": "muzzle)" + std::to_string(i) + R"(", "name": "Muzzle)" + std::to_string(i) +
-                         R"(", "components": [ { "type": "ParticleSystem" } ] })";
+      particleObjects += R"(, { "id": "muzzle)" + std::to_string(i) + R"(", "name": "Muzzle)" +
+                         std::to_string(i) + R"(", "components": [ { "type": "ParticleSystem" } ] })";
     }
     Build(R"([{ "name": "Launcher", "position": [0, 1, -10], "components": [
         { "type": "MissileBossSpawner", "fields": { "_missileTemplate": "Prefabs/Test/Missile",
@@ -62,7 +63,8 @@ TEST_F(MissileLauncherTest, MissilesLeaveFromEachTubeInTurnWithItsMuzzleParticle
   const float tubeX[] = {-0.5f, 0.5f, -0.5f};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    pb::Vector3 tube = engine->Find("Launcher")->Find("Bone")->Find(i % 2 ? "Tube1" : "Tube0")->GetTransform().GetPosition();
+    pb::Vector3 tube =
+        engine->Find("Launcher")->Find("Bone")->Find(i % 2 ? "Tube1" : "Tube0")->GetTransform().GetPosition();
     MissileBossMissile* missile = launcher->SpawnMissile(Data({0, 0, 10}));
     ASSERT_NE(missile, nullptr);
     EXPECT_NEAR(pb::Vec3::Distance(missile->Data.Origin, tube), 0, 1e-4f);
@@ -115,7 +117,8 @@ TEST_F(MissileLauncherTest, TheArcHeightFollowsTheLaunchLengthAndTheMissileExplo
     pb::Handle<MissileBossMissile> missile = launcher->SpawnMissile(Data(destination));
     Frame();
     ASSERT_NE(missile->GroundSymbol(), nullptr);
-    EXPECT_NEAR(pb::Vec3::Distance(missile->GroundSymbol()->GetTransform().GetPosition(), destination), 0, 1e-4f);
+    EXPECT_NEAR(pb::Vec3::Distance(missile->GroundSymbol()->GetTransform().GetPosition(), destination), 0,
+                1e-4f);
     float top = 0, start = engine->GameTime();
     float exploded = RunUntil(
         [&] {
@@ -200,11 +203,13 @@ TEST_F(MissileLauncherTest, ConfigurationFaultsAreLoggedAtTheFirstRun) {
     int tubes, particles;
     std::vector<std::string> errors;
   };
-  for (const Case& c : {Case{0, 0, {"No spawn positions found", "No muzzle particles found"}},
-                        Case{2, 0, {"No muzzle particles found",
-                                    "Muzzle particles count should be equal to spawn positions count"}},
-                        Case{2, 1, {"Muzzle particles count should be equal to spawn positions count"}},
-                        Case{2, 2, {}}}) {
+  for (const Case& c :
+       {Case{0, 0, {"No spawn positions found", "No muzzle particles found"}},
+        Case{
+            2,
+            0,
+            {"No muzzle particles found", "Muzzle particles count should be equal to spawn positions count"}},
+        Case{2, 1, {"Muzzle particles count should be equal to spawn positions count"}}, Case{2, 2, {}}}) {
     SCOPED_TRACE(std::to_string(c.tubes) + " tubes, " + std::to_string(c.particles) + " particles");
     TearDown();
     SetUp();

@@ -26,7 +26,8 @@ class WeaponTest : public EnemyTest {
     fs::remove_all(_root);
     fs::create_directories(_root / "Prefabs");
     for (auto& entry : fs::directory_iterator(game))
-      if (entry.path().filename() != "Prefabs") fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
+      if (entry.path().filename() != "Prefabs")
+        fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
     for (auto& entry : fs::directory_iterator(game / "Prefabs"))
       fs::create_directory_symlink(entry.path(), _root / "Prefabs" / entry.path().filename());
     fs::create_directory_symlink(fs::path(PLANETBOT_SOURCE_DIR) / "tests/enemies/content/Prefabs/Test",
