@@ -113,7 +113,9 @@ void BM_FixedStepWithEnemyShotsAndBombs(benchmark::State& state) {
       static_cast<double>(steps) / static_cast<double>(state.iterations());
   state.counters["shots"] =
       static_cast<double>(engine.FindObjectsOfType<planetbot::EnemyProjectile>().size());
-  state.counters["bombs"] = static_cast<double>(bombs.size());
+  int moving = 0;
+  for (auto& b : bombs) moving += b && (b->Flying() || b->Rolling()) ? 1 : 0;
+  state.counters["bombsMoving"] = moving;
 }
 BENCHMARK(BM_FixedStepWithEnemyShotsAndBombs)->Unit(benchmark::kMillisecond);
 

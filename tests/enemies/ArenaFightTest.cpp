@@ -1,11 +1,12 @@
-// A fight in the harness arena through the Game scene: the robot walks in, the section wakes
-// its training droid as the robot passes the valve, the droid chases and strikes, and the
-// test blaster kills it.
+// Fights in the harness arena through the Game scene: the robot walks in, the section wakes
+// its enemies as the robot passes the valve, they chase and strike, and the test blaster
+// kills them; the harness's fight scripts.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <vector>
@@ -137,6 +138,44 @@ TEST_F(ArenaFightTest, ADroidWakesAtTheValveHurtsTheRobotAndFallsToTheBlaster) {
   EXPECT_TRUE(section->IsClear());
   EXPECT_TRUE(log.Contains("Enemy TrainingDroid destroyed by Primary."));
   for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+}
+
+TEST_F(ArenaFightTest, TheFightScriptsWalkInStandOrSideStepAndWalkOn) {
+  ArenaContent arena;
+  arena.Spawns = {{"MeleeDroid", 1}};
+  arena.StandSeconds = 10;
+  Start(arena);
+  if (HasFatalFailure()) return;
+  struct Case {
+    const char* script;
+    bool strafes;
+  };
+  for (Case c : {Case{"Input/Arena/StandAndFight", false}, Case{"Input/Arena/Strafe", true}}) {
+    SCOPED_TRACE(c.script);
+    const pb::Json data = pb::Content::ReadJson(c.script);
+    EXPECT_EQ(pb::ScriptedInputSource::ParseScope(data, c.script), pb::ScriptedInputSource::Scope::Level);
+    auto steps = pb::ScriptedInputSource::Parse(data, c.script);
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front().Value, pb::Vector2(0, 1)) << "walks in";
+    EXPECT_EQ(steps[1].At, ArenaContent::WalkInSeconds);
+    EXPECT_EQ(steps[1].Value, pb::Vector2(0, 0)) << "stands";
+    EXPECT_EQ(steps.back().At, ArenaContent::WalkInSeconds + 10);
+    EXPECT_EQ(steps.back().Value, pb::Vector2(0, 1)) << "walks on";
+    float lastSide = 0;
+    int sideSteps = 0;
+    for (size_t i = 2; i + 1 < steps.size(); ++i) {
+      if (steps[i].Value.x == 0) {
+        EXPECT_EQ(steps[i].Value, pb::Vector2(0, 0)) << "released between the steps";
+        continue;
+      }
+      if (lastSide != 0) {
+        EXPECT_EQ(steps[i].Value.x, -lastSide) << "right and left in turn";
+      }
+      lastSide = steps[i].Value.x;
+      ++sideSteps;
+    }
+    EXPECT_EQ(sideSteps > 0, c.strafes);
+  }
 }
 
 TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlaster) {
