@@ -6,7 +6,10 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGraphic.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasLayoutSystem.h"
+#include "platform/canvas/IBeginDragHandler.h"
 #include "platform/canvas/IDragHandler.h"
+#include "platform/canvas/IEndDragHandler.h"
 #include "platform/canvas/IPointerClickHandler.h"
 #include "platform/canvas/IPointerDownHandler.h"
 #include "platform/canvas/IPointerEnterHandler.h"
@@ -94,6 +97,8 @@ void CanvasEventSystem::UpdateHover(PointerState& state, GameObject* hit, const 
 }
 
 void CanvasEventSystem::HandlePointer(const PointerInput& input) {
+  // Rects marked this frame are placed before anything is hit-tested against them.
+  CanvasLayoutSystem::Current().RebuildPending();
   PointerState& state = _pointers[input.PointerId];
   CanvasGraphic* graphic = Raycast(input.Position);
   GameObject* hit = graphic ? &graphic->GetGameObject() : nullptr;
@@ -125,8 +130,11 @@ void CanvasEventSystem::HandlePointer(const PointerInput& input) {
       UpdateHover(state, hit, data);
       if (!state.Down) break;
       if (!state.Dragging && state.Drag &&
-          glm::length(input.Position - state.PressPosition) >= std::max(DragThreshold, 0.0f))
+          glm::length(input.Position - state.PressPosition) >= std::max(DragThreshold, 0.0f)) {
         state.Dragging = true;
+        data.Dragging = true;
+        Deliver<IBeginDragHandler>(state.Drag.Get(), &IBeginDragHandler::OnBeginDrag, data);
+      }
       data.Dragging = state.Dragging;
       if (state.Dragging) Deliver<IDragHandler>(state.Drag.Get(), &IDragHandler::OnDrag, data);
       break;
@@ -137,6 +145,7 @@ void CanvasEventSystem::HandlePointer(const PointerInput& input) {
       data.PressPosition = ended.PressPosition;
       data.Dragging = ended.Dragging;
       Deliver<IPointerUpHandler>(ended.Press.Get(), &IPointerUpHandler::OnPointerUp, data);
+      if (ended.Dragging) Deliver<IEndDragHandler>(ended.Drag.Get(), &IEndDragHandler::OnEndDrag, data);
       GameObject* click = ended.Click.Get();
       if (click && !ended.Dragging && FindHandler<IPointerClickHandler>(hit) == click &&
           CanvasGroup::EffectiveInteractable(*click))

@@ -26,7 +26,9 @@ class GameObject;
 /// when the pointer goes down, only among interactable widgets; up and drag then follow that
 /// pointer wherever it goes, so a press always ends where it began even if its panel is hidden
 /// meanwhile. A click needs the pointer to go up over the same click target, still
-/// interactable, without having dragged.
+/// interactable, without having dragged. The drag target hears `OnBeginDrag` when the
+/// pointer passes the drag threshold, then `OnDrag` on each move, and `OnEndDrag` when it
+/// goes up. Pending canvas layouts are rebuilt before each report is hit-tested.
 class CanvasEventSystem {
  public:
   explicit CanvasEventSystem(Engine& engine);

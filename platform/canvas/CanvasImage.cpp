@@ -11,4 +11,11 @@ void CanvasImage::SetFillAmount(float amount) {
   FillAmount = Mathf::Clamp01(amount);
 }
 
+pb::Material& CanvasImage::GetMaterial() {
+  if (!_own)
+    _own =
+        SharedMaterial ? std::make_shared<pb::Material>(*SharedMaterial) : std::make_shared<pb::Material>();
+  return *_own;
+}
+
 }  // namespace pb

@@ -86,6 +86,18 @@ void Tween::Complete() {
   _core->Complete();
 }
 
+void Tween::Pause() {
+  if (!_core) return;
+  if (_core->Nested) throw InvalidOperationError("A tween inside a sequence is paused through its sequence.");
+  _core->Paused = true;
+}
+
+void Tween::Play() {
+  if (!_core) return;
+  if (_core->Nested) throw InvalidOperationError("A tween inside a sequence is played through its sequence.");
+  _core->Paused = false;
+}
+
 float Tween::Duration() const {
   return _core ? _core->Duration : 0;
 }

@@ -48,6 +48,11 @@ class Tween {
   void Kill(bool complete = false);
   /// Jumps to the end values and completes.
   void Complete();
+  /// Holds the tween where it is (in its delay too) until `Play`; a tween made and paused in
+  /// the same call never moves its target. Nothing happens to a finished tween.
+  void Pause();
+  void Play();
+  bool IsPlaying() const { return IsActive() && !_core->Paused; }
 
   bool IsActive() const { return _core && _core->Active() && !_core->OwnerGone(); }
   bool IsComplete() const { return _core && _core->Completed; }

@@ -43,6 +43,7 @@ class TweenCore {
   bool Completed = false;  ///< reached its end (or was completed)
   bool Killed = false;
   bool Nested = false;  ///< inside a sequence, which advances it
+  bool Paused = false;  ///< held where it is (its delay too) until played again
   float Elapsed = 0;    ///< seconds since creation, the delay included
 
   bool Active() const { return !Completed && !Killed; }

@@ -22,7 +22,7 @@ void TweenManager::Update() {
   size_t count = _tweens.size();
   for (size_t i = 0; i < count; ++i) {
     auto tween = _tweens[i];
-    if (tween->Nested || !tween->Active()) continue;
+    if (tween->Nested || !tween->Active() || tween->Paused) continue;
     try {
       tween->Advance(tween->Unscaled ? real : scaled);
     } catch (...) {

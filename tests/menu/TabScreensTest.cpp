@@ -259,11 +259,12 @@ TEST_F(TabScreensTest, ThePlayTabDeliversItsButtonsAndKeepsClearOfTheSafeArea) {
            elements->NoAdsButton.get(), elements->TasksButton.get(), elements->BattlePassButton.get()})
     button->SetDisplay(pb::DisplayStyle::Flex);
   Frame();
-  for (const char* name : {"play-button", "settings-button", "battle-pass-button", "tasks-button",
-                           "starter-pack-button", "frio-pack-button", "taren-pack-button", "no-ads-button"})
+  // The play button's tap starts a level and leaves the menu: the play tab's own tests hold it.
+  for (const char* name : {"settings-button", "battle-pass-button", "tasks-button", "starter-pack-button",
+                           "frio-pack-button", "taren-pack-button", "no-ads-button"})
     EXPECT_TRUE(driver->Click(name)) << name;
-  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"play", "settings", "battle-pass", "tasks", "starter",
-                                                      "frio", "taren", "no-ads"}));
+  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "battle-pass", "tasks", "starter", "frio",
+                                                      "taren", "no-ads"}));
 
   driver->SetScreen(1080, 1920);
   driver->SetSafeArea({0, 60, 1080, 1780});

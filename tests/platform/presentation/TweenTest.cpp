@@ -272,3 +272,31 @@ TEST_F(TweenTest, ACallbackThatThrowsKillsItsTweenAndIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map's dioramas: made paused, played while their page is current, paused again when it
+// is not, and resumed from where they stood (their delay too).
+TEST_F(TweenTest, APausedTweenHoldsItsPlaceAndItsDelayUntilPlayed) {
+  auto t = Linear(10, 1).SetDelay(0.5f).SetLoops(-1, LoopType::Yoyo);
+  t.Pause();
+  Run(2);
+  EXPECT_FLOAT_EQ(value, 0);
+  EXPECT_TRUE(t.IsActive());
+  EXPECT_FALSE(t.IsPlaying());
+  t.Play();
+  Run(0.8f);  // 0.5 s delay, then 0.3 of the way
+  EXPECT_NEAR(value, 3, 1e-3f);
+  t.Pause();
+  Run(3);
+  EXPECT_NEAR(value, 3, 1e-3f);
+  t.Play();
+  EXPECT_TRUE(t.IsPlaying());
+  Run(1);  // the yoyo turns at 10 and comes back 0.3 of the way
+  EXPECT_NEAR(value, 7, 1e-3f);
+  t.Kill();
+  t.Play();  // a dead tween stays dead
+  EXPECT_FALSE(t.IsPlaying());
+}
+
+}  // namespace
