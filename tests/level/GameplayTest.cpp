@@ -153,10 +153,18 @@ TEST_F(GameplayTest, WinningRaisesOverThenWinAndStopsPlaying) {
   Frame();
   gameplay->Play();
   journal.clear();
+  pb::LogCapture log;
+  auto& loot = planetbot::PlayerLoot::Instance();
+  loot.CollectCoin(7);
+  loot.CollectPart(20);
+  loot.CollectPowerCore(2);
+  loot.CollectMaterial("armor", 2);
+  loot.CollectMaterial("boots", 3);
   PlaceRobot(SectionAt(2)->GetTransform().GetPosition().z + 18);
   Frames(3);
   EXPECT_EQ(journal, (std::vector<std::string>{"OnGameOver", "OnOver", "OnWin"}));
   EXPECT_FALSE(gameplay->Playing());
+  EXPECT_EQ(log.Count("Run loot: 7 coins, 20 tech parts, 2 power cores, 5 materials"), 1) << log.All();
 }
 
 TEST_F(GameplayTest, ADeadRobotBeyondTheEndMarkerDoesNotWin) {

@@ -187,6 +187,25 @@ TEST_F(HazardTest, TheRobotIsCaughtByPistonsAndPropellersAndBurnedOnALitPlatform
   EXPECT_TRUE(robot->Dead());  // no respawn point reached: the catch is fatal
 }
 
+TEST_F(HazardTest, TheShippedPistonsAndPropellerCatchARobotInTheirWay) {
+  struct Case {
+    const char* Template;
+    pb::Vector3 At;
+    float Within;
+  };
+  for (Case c : {Case{"Prefabs/Level/Pistons", {1, 0, 0}, 0.6f}, Case{"Prefabs/Level/Propeller", {0, 0, 0}, 4.5f}}) {
+    SCOPED_TRACE(c.Template);
+    TearDown();
+    SetUp();
+    engine->Instantiate(pb::Prefab{c.Template}, c.At, pb::Quat::Identity);
+    Frame();
+    EXPECT_FALSE(robot->Dead());
+    for (float t = 0; t < c.Within && !robot->Dead(); t += 1.0f / 60) Frame();
+    EXPECT_TRUE(robot->Dead());
+    EXPECT_EQ(robot->LastDamageSource(), planetbot::PlayerDamageSource::Obstacle);
+  }
+}
+
 TEST_F(HazardTest, AFirePlatformWarnsOnce0Point2SecondsBeforeItBurnsFor2Seconds) {
   Build(pb::Json::parse(R"([ { "name": "Fire", "tag": "FirePlatform", "components": [
       { "type": "FirePlatform" }, { "type": "FirePlatformBlink", "fields": { "_onObjects": ["flame"], "_offObjects": ["cold"] } } ],
