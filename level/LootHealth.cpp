@@ -1,6 +1,7 @@
 #include "level/LootHealth.h"
 
 #include "level/Gameplay.h"
+#include "level/LevelMarkers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "player/Player.h"
@@ -20,7 +21,9 @@ const Player* FindRobot() {
 
 bool LootHealth::Collectible() const {
   if (!Loot::Collectible()) return false;
-  // Without a robot there is nobody to heal: it counts as full.
+  if (auto* markers = LevelMarkers::Current()) return !markers->FullHealth();
+  // Without a marker layer the robot answers itself; without a robot there is nobody to
+  // heal, which counts as full.
   const Player* robot = FindRobot();
   return robot && !robot->FullHealth();
 }

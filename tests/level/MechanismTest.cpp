@@ -193,7 +193,8 @@ TEST_F(HazardTest, TheShippedPistonsAndPropellerCatchARobotInTheirWay) {
     pb::Vector3 At;
     float Within;
   };
-  for (Case c : {Case{"Prefabs/Level/Pistons", {1, 0, 0}, 0.6f}, Case{"Prefabs/Level/Propeller", {0, 0, 0}, 4.5f}}) {
+  for (Case c :
+       {Case{"Prefabs/Level/Pistons", {1, 0, 0}, 0.6f}, Case{"Prefabs/Level/Propeller", {0, 0, 0}, 4.5f}}) {
     SCOPED_TRACE(c.Template);
     TearDown();
     SetUp();
