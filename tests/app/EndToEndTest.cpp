@@ -325,6 +325,58 @@ TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
                                    "Input script: reached \"shop-view\".", "Input script: quit."}));
 }
 
+// The play tab after the tutorial: the map pages one level on, a tap on play only scrolls back,
+// the settings popup stores its four changes, and the next tap starts level 1 through the
+// loader. A second start finds the stored settings in the popup.
+TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLevel) {
+  const GameRun run = Play(dir, 120, "--input-script Input/PlayWalk");
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(InOrder(
+      run.Log,
+      {"Level 0 won.", "Input script: reached \"play-button/title\", text \"PLAY\".",
+       "Input script: reached \"play-button/title\", text \"CLEAR LEVEL 01\".",
+       "Input script: tapped \"play-button\"", "Input script: reached \"play-button/title\", text \"PLAY\".",
+       "Input script: reached \"fps-value\", text \"30\".",
+       "Input script: reached \"controls-value\", text \"LEFT HANDED\".",
+       "Input script: reached \"player-id-copy\", text \"COPIED\".",
+       "Input script: reached scene \"Game/Scenes/Loader\".",
+       "Input script: reached scene \"Game/Scenes/Game\".", "Level 1 play started."}));
+  // One run only: the tap that scrolled back started nothing.
+  EXPECT_EQ(run.Log.find("Level 1 play started."), run.Log.rfind("Level 1 play started."));
+
+  std::ifstream analytics(dir / "analytics.jsonl");
+  std::vector<std::string> sections;
+  bool levelOneStarted = false;
+  for (std::string line; std::getline(analytics, line);) {
+    const auto record = nlohmann::json::parse(line);
+    if (record["event"] == "settingsChanged") sections.push_back(record["parameters"]["section"]);
+    if (record["event"] == "levelStarted" && record["parameters"]["level"] == 1) levelOneStarted = true;
+  }
+  EXPECT_TRUE(levelOneStarted);
+  EXPECT_EQ(sections, (std::vector<std::string>{"FPS", "Haptics Enabled", "Controls", "Player ID"}));
+  const auto preferences = nlohmann::json::parse(std::ifstream(dir / "preferences.json"));
+  EXPECT_EQ(preferences["int"]["SettingsFps"], 30);
+  EXPECT_EQ(preferences["int"]["SettingsHapticsEnabled"], 0);
+  EXPECT_EQ(preferences["int"]["SettingsButtonsPositionNew"], 0);
+
+  const fs::path content =
+      ContentWithScripts(dir.parent_path() / "content", {{"Input/SettingsAgain", nlohmann::json::parse(R"({
+    "steps": [
+      { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
+      { "At": 0, "Action": "WaitText", "Element": "play-button/title", "Text": "PLAY" },
+      { "At": 0.5, "Action": "Tap", "Element": "settings-button" },
+      { "At": 0.5, "Action": "WaitText", "Element": "fps-value", "Text": "30" },
+      { "At": 0, "Action": "WaitText", "Element": "controls-value", "Text": "LEFT HANDED" },
+      { "At": 0, "Action": "Quit" } ] })")}});
+  const GameRun second = Play(dir, 60, "--input-script Input/SettingsAgain", content);
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(second.Log, {"Input script: reached \"fps-value\", text \"30\".",
+                                   "Input script: reached \"controls-value\", text \"LEFT HANDED\".",
+                                   "Input script: quit."}));
+}
+
 TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {
   const GameRun run = Play(dir, 1, "--input-script Input/NoSuchScript");
   EXPECT_EQ(run.ExitCode, 2);
