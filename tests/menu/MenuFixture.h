@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +60,9 @@ class MenuFixture : public ::testing::Test {
     planetbot::PlayerStateManager::Instance().UpdateData(data);
   }
 
-  /// Builds the menu object and its sound hub from the scene file and runs the first frame.
-  void BuildMenu() {
+  /// Builds the menu object and its sound hub from the scene file and runs the first frame
+  /// (after `beforeFirstFrame`, given the menu's root).
+  void BuildMenu(const std::function<void(pb::GameObject&)>& beforeFirstFrame = {}) {
     std::ifstream file(std::string(PLANETBOT_SOURCE_DIR) + "/content/Game/Scenes/MainMenu.json");
     const pb::Json menuScene = pb::Json::parse(file);
     pb::Json objects = pb::Json::array();
@@ -78,6 +80,7 @@ class MenuFixture : public ::testing::Test {
     selected.clear();
     menu->OnTabSelected.AddListener([this](int index) { selected.push_back(index); });
     driver = std::make_unique<pb::UITestDriver>(*engine);
+    if (beforeFirstFrame) beforeFirstFrame(*root);
     Frame();
     pb::AudioSystem::Current().ClearPlayed();
   }
