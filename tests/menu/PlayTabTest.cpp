@@ -492,6 +492,22 @@ TEST_F(PagingTest, PastAnEndTheSpringActsBeforeAnySnapAndScrollingWaitsForTheRel
   EXPECT_EQ(paging->GetCurrentPage(), 0);
 }
 
+TEST_F(PagingTest, AFrameOfNoRealTimeAddsNoDragSpeed) {
+  Profile(8);
+  Build();
+  auto& input = engine->GetSystem<pb::InputSystem>();
+  input.PointerDown(0, {900, 450});
+  Frame(0.2f);
+  input.PointerMove(0, {870, 450});
+  Frame(0.2f);
+  input.PointerMove(0, {800, 450});
+  Frame(0);  // a frame of no real time: skipped, not a division by zero
+  Frame(0.2f);
+  input.PointerUp(0, {800, 450});
+  Seconds(2);
+  EXPECT_EQ(paging->GetCurrentPage(), 1) << "a slow drag with a frame of no time flips nothing";
+}
+
 // ---- pages ----
 
 TEST_F(PlayTabTest, PagesColourTheirSegmentsAndLabelsByProgress) {
@@ -530,6 +546,31 @@ TEST_F(PlayTabTest, PagesColourTheirSegmentsAndLabelsByProgress) {
   auto* boss = segment(1, 3)->Find("BossText");
   ASSERT_NE(boss, nullptr);
   EXPECT_TRUE(boss->ActiveSelf());
+}
+
+TEST_F(PlayTabTest, TheContentHoldsEveryPageAndEachPageSitsInItsLevelsSlot) {
+  Profile(8);
+  Build();
+  auto* content = root->Find("PlayCanvas/ScrollView/Content")->GetComponent<pb::RectTransform>();
+  const float w = 1080, n = 9;
+  EXPECT_NEAR(content->Size().x, w * (0.1f + 0.9f * n), 1e-2f);
+  const float padding = 0.1f * content->Size().x / n;
+  const float page = (content->Size().x - padding) / n;
+  for (auto* p : pages) {
+    auto* rect = p->GetComponent<pb::RectTransform>();
+    EXPECT_NEAR(rect->LocalPositionInParent().x + rect->GetRect().X - content->GetRect().X,
+                padding / 2 + page * static_cast<float>(p->PageIndex()), 1e-2f)
+        << p->PageIndex();
+    EXPECT_NEAR(rect->Size().x, page, 1e-2f);
+  }
+  // The rows of a page are spaced evenly down its height.
+  auto* first = root->Find("PlayCanvas/ScrollView/Content/Page1/LevelRow")->GetComponent<pb::RectTransform>();
+  auto* second =
+      root->Find("PlayCanvas/ScrollView/Content/Page1/Dioramas")->GetComponent<pb::RectTransform>();
+  auto* third = root->Find("PlayCanvas/ScrollView/Content/Page1/StageRow")->GetComponent<pb::RectTransform>();
+  auto top = [](pb::RectTransform* r) { return r->LocalPositionInParent().y + r->GetRect().Max().y; };
+  auto bottom = [](pb::RectTransform* r) { return r->LocalPositionInParent().y + r->GetRect().Y; };
+  EXPECT_NEAR(bottom(first) - top(second), bottom(second) - top(third), 1e-2f);
 }
 
 TEST_F(PlayTabTest, ScrollingAcrossPagesRebindsOnlyThePagesThatLeftTheWindow) {

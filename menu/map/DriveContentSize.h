@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/canvas/CanvasLayoutGroup.h"
 #include "platform/canvas/DrivenRectTransformTracker.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/core/Component.h"
@@ -40,42 +39,6 @@ class DriveContentSize : public pb::Component {
   pb::Handle<pb::RectTransform> _rectTransform;
   pb::DrivenRectTransformTracker _tracker;
   pb::Subscription _sizeWatch;
-};
-
-/// Places each page of the map's content at its level's slot (a `PlayViewPage`'s index, or
-/// the child's position for any other child), full height.
-class PagedLayoutGroup : public pb::CanvasLayoutGroup {
- public:
-  void SetLayoutHorizontal() override { Arrange(); }
-  void SetLayoutVertical() override { Arrange(); }
-  void CalculateLayoutInputVertical() override { Arrange(); }
-
-  static void Describe(pb::Fields<PagedLayoutGroup>& f) {
-    f.Field("_storyConfig", &PagedLayoutGroup::_storyConfig)
-        .Field("_pagePaddingPercentage", &PagedLayoutGroup::_pagePaddingPercentage);
-  }
-
- private:
-  void Arrange();
-
-  std::shared_ptr<const StoryConfig> _storyConfig;
-  float _pagePaddingPercentage = 0.1f;  ///< share of a page width kept as padding, 0..1
-};
-
-/// Spaces its children evenly down its height (equal gaps above, between and below, inside
-/// the padding), each across the full width at its own height.
-class VerticalSpaceEvenly : public pb::CanvasLayoutGroup {
- public:
-  void SetLayoutHorizontal() override { Arrange(); }
-  void SetLayoutVertical() override { Arrange(); }
-  void CalculateLayoutInputVertical() override { Arrange(); }
-
-  static void Describe(pb::Fields<VerticalSpaceEvenly>& f) {
-    f.Field("Padding", static_cast<pb::CanvasPadding VerticalSpaceEvenly::*>(&VerticalSpaceEvenly::Padding));
-  }
-
- private:
-  void Arrange();
 };
 
 }  // namespace planetbot
