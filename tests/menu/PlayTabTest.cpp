@@ -573,6 +573,27 @@ TEST_F(PlayTabTest, TheContentHoldsEveryPageAndEachPageSitsInItsLevelsSlot) {
   EXPECT_NEAR(bottom(first) - top(second), bottom(second) - top(third), 1e-2f);
 }
 
+TEST_F(PlayTabTest, OnlyTheWarningPowerIconOpensTheLowPowerAlert) {
+  // Player level 8 is the second level's boss stage; bound with the player's power low, the
+  // current page shows the warning form.
+  Profile(8);
+  Build();
+  ASSERT_EQ(pages[1]->PageIndex(), 1);
+  pages[0]->OnPowerClick();  // a completed page: no warning, no alert
+  Frame();
+  EXPECT_NE(static_cast<pb::Label&>(In("alert-locked", "title")).GetText(), "LOW POWER");
+  pages[1]->BindPage(1, *pb::Assets::Load<planetbot::StoryConfig>("Config/StoryConfig")->Levels[1], 1, 3,
+                     false, 1000000, 3, false, 2, true, false);
+  ASSERT_TRUE(pages[1]->OptimalPowerIcon());
+  EXPECT_EQ(root->Find("PlayCanvas/ScrollView/Content/Page1/PowerRow/PowerValue")
+                ->GetComponent<pb::CanvasText>()
+                ->Text,
+            "1000000");
+  pages[1]->OnPowerClick();
+  Frame();
+  EXPECT_EQ(static_cast<pb::Label&>(In("alert-locked", "title")).GetText(), "LOW POWER");
+}
+
 TEST_F(PlayTabTest, ScrollingAcrossPagesRebindsOnlyThePagesThatLeftTheWindow) {
   Profile(8);
   Build();
