@@ -5,11 +5,13 @@
 #include "backend/run/PlayerLoot.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/time/SceneName.h"
+#include "level/ChestPlan.h"
 #include "level/ISectionEnemy.h"
 #include "level/LevelLoader.h"
 #include "level/RespawnPoint.h"
 #include "level/Section.h"
 #include "level/Valve.h"
+#include "level/Workbench.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -58,6 +60,7 @@ void Gameplay::OnEnable() {
   _onSectionClear = Section::OnSectionClear.Subscribe([this](Section& s) { OnSectionClear(s); });
   _onEnemyDestroyed =
       ISectionEnemy::OnEnemyDestroyed.Subscribe([this](pb::GameObject&) { OnEnemyDestroyed(); });
+  _onWorkbenchUsed = Workbench::OnWorkbenchUsed.Subscribe([this] { OnWorkbenchUsed(); });
 }
 
 void Gameplay::OnDisable() {
@@ -65,6 +68,7 @@ void Gameplay::OnDisable() {
   _onPlayerDead.Reset();
   _onSectionClear.Reset();
   _onEnemyDestroyed.Reset();
+  _onWorkbenchUsed.Reset();
   // The lose sequence stops with this component; the slow motion must not outlive it.
   RestoreTimeScale();
 }
@@ -106,6 +110,7 @@ void Gameplay::Play() {
     int n = 1;
     for (Section* section : loader->Sections())
       if (section->SpawnEnemies("Enemies" + std::to_string(n))) ++n;
+    PlanChests(loader->Sections(), loader->NeedsRewardedChest());
   }
   PlayerAnalytics::Instance().LevelStarted(level);
   if (level <= 0) {
@@ -295,6 +300,10 @@ pb::StepList Gameplay::RespawnSequence() {
   co_await pb::WaitForSeconds(_respawnDelay);
   _respawning = false;
   OnRespawnFinish.Invoke();
+}
+
+RespawnPoint* Gameplay::LastRespawnPoint() const {
+  return _lastRespawnPoint.Get();
 }
 
 void Gameplay::TrackRespawnPoint(RespawnPoint& point) {

@@ -62,6 +62,8 @@ class Gameplay : public PlayerLevel {
   /// The level loader's planet; none without a loader.
   std::optional<PlanetName> CurrentPlanet() const override;
   void TrackRespawnPoint(RespawnPoint& point);
+  /// The point the next respawn uses, or null.
+  RespawnPoint* LastRespawnPoint() const;
   void ReturnToMainMenu();
 
   void OnValvePassed(Valve& valve);
@@ -116,6 +118,7 @@ class Gameplay : public PlayerLevel {
   pb::Subscription _onPlayerDead;
   pb::Subscription _onSectionClear;
   pb::Subscription _onEnemyDestroyed;
+  pb::Subscription _onWorkbenchUsed;
 };
 
 }  // namespace planetbot

@@ -49,6 +49,10 @@ class ISectionEnemy {
   virtual float MaxHitPoints() const { return 0; }
   /// A blast of a level hazard; ignored by a dead enemy.
   virtual void TakeHazardHit(const HazardHit& /*hit*/) {}
+
+  /// Makes the enemy detect the robot at once (a wave enemy arrives alerted); with
+  /// `playFeedback` the alert is shown and heard.
+  virtual void DetectPlayer(bool /*playFeedback*/) {}
 };
 
 }  // namespace planetbot

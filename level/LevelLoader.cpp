@@ -144,6 +144,7 @@ void LevelLoader::OnSectionLoaded(Section& section) {
     return;
   }
   CheckLinks(section);
+  section.CheckWaves(scene->GetPath());
   if (auto* prev = _prevSection.Get()) section.Link(*prev);
   section.SpawnCovers();
   _sections.emplace_back(&section);

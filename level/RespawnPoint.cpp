@@ -4,11 +4,29 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerFlyState.h"
 #include "player/PlayerMovement.h"
 
 namespace planetbot {
 
 PB_REGISTER_COMPONENT(RespawnPoint);
+
+void RespawnPoint::OnEnable() {
+  _onTakeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([this] { _jetpackActive = true; });
+  _onLand = PlayerFlyState::OnJetpackLand.Subscribe([this] {
+    _jetpackActive = false;
+    if (_playerInside) Track();
+  });
+}
+
+void RespawnPoint::OnDisable() {
+  _onTakeOff.Reset();
+  _onLand.Reset();
+}
+
+void RespawnPoint::Track() {
+  if (auto* gameplay = Gameplay::Instance()) gameplay->TrackRespawnPoint(*this);
+}
 
 void RespawnPoint::Respawn(pb::Transform& player) {
   pb::Vector3 position = GetTransform().GetPosition();
@@ -17,11 +35,17 @@ void RespawnPoint::Respawn(pb::Transform& player) {
     movement->RespawnToPoint(position, rotation);
   else
     player.SetPositionAndRotation(position, rotation);
+  OnRespawn.Invoke();
 }
 
 void RespawnPoint::OnTriggerEnter(pb::Collider& other) {
   if (!other.GetGameObject().CompareTag("Player")) return;
-  if (auto* gameplay = Gameplay::Instance()) gameplay->TrackRespawnPoint(*this);
+  _playerInside = true;
+  if (!_jetpackActive) Track();
+}
+
+void RespawnPoint::OnTriggerExit(pb::Collider& other) {
+  if (other.GetGameObject().CompareTag("Player")) _playerInside = false;
 }
 
 }  // namespace planetbot

@@ -16,6 +16,9 @@
 
 namespace planetbot {
 
+class ArenaWave;
+class BossWave;
+class ISpawnChest;
 class Player;
 
 /// One section of a level: where it joins its neighbours, its gate, its plates, the enemies
@@ -65,11 +68,18 @@ class Section : public pb::Component {
   bool IsClear() const;
   bool WavesComplete() const;
   bool PlatesComplete() const;
-  int TotalArenaWaves() const { return 0; }
-  int SpawnedArenaWaves() const { return 0; }
+  int TotalArenaWaves() const { return static_cast<int>(_arenaWaves.size()); }
+  /// Arena waves whose entries have all been released.
+  int SpawnedArenaWaves() const;
+  /// The chest spawn points among the spawn points, in child order; each learns its section.
+  std::vector<ISpawnChest*> GetChestSpawnPoints();
   /// Whole seconds to the next timed wave (halves to even), -1 when none is counting.
   int SecondsToSpawn() const;
   SpawnStyle GetSpawnStyle() const;
+  /// Warns (naming `file`) about wave content that cannot work: arena waves in a section with
+  /// its own valve (the all-clear ignores such a section, so its waves can be skipped), and
+  /// two entries of one release on one teleport (the second spawns nothing).
+  void CheckWaves(const std::string& file);
   /// The robot is beyond the end marker of an end section.
   bool GameEndReached() const;
   bool HasGameEnd() const { return static_cast<bool>(_gameEnd); }
@@ -84,9 +94,16 @@ class Section : public pb::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void Update() override;
 
  private:
   friend class SectionTestAccess;
+
+  void GatherWaves();
+  void ReleaseArenaWaves();
+  void ReleaseBossWaves();
+  void Track(const std::vector<pb::InstanceId>& ids);
+  void LogRelease(const ArenaWave& wave) const;
 
   SectionPlayType _playType = SectionPlayType::Shooting;
   pb::Handle<StaticBatch> _staticBatch;
@@ -108,6 +125,9 @@ class Section : public pb::Component {
   pb::Handle<pb::GameObject> _enemiesContainer;
   std::vector<pb::InstanceId> _enemies;
   pb::Handle<pb::GameObject> _player;
+  bool _startPointPassed = false;
+  std::vector<pb::Handle<ArenaWave>> _arenaWaves;
+  std::vector<pb::Handle<BossWave>> _bossWaves;
   std::shared_ptr<const SimpleTimer> _spawnTimer;
   pb::Subscription _onPlayerSpawned;
   pb::Subscription _onPlateActivated;

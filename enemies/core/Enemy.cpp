@@ -6,6 +6,7 @@
 #include "enemies/core/EnemyKnockback.h"
 #include "enemies/core/EnemyPatrol.h"
 #include "enemies/core/EnemySensor.h"
+#include "level/DissipateParts.h"
 #include "level/Gameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,7 @@ namespace planetbot {
 
 namespace {
 
-// Debris goes after this long until the dissipating wrecks take over.
+// A wreck without dissipating debris goes after this long.
 constexpr float WreckLifetime = 8;
 // How far from its object an agent that missed the mesh looks for it at activation.
 constexpr float ActivationPlacementRange = 5;
@@ -111,6 +112,10 @@ void Enemy::SwitchToDefaultState() {
     SwitchState(DefaultActiveState());
 }
 
+void Enemy::DetectPlayer(bool playFeedback) {
+  if (auto* sensor = _sensor.Get()) sensor->DetectPlayer(playFeedback);
+}
+
 void Enemy::Activate() {
   if (_active) return;
   _active = true;
@@ -202,7 +207,8 @@ void Enemy::Shatter(const EnemyDamage& damage) {
   auto* wreck = pb::Engine::Current().Instantiate(_shatterTemplate, t.GetPosition(), t.GetRotation());
   if (!wreck) return;
   if (auto* explode = wreck->GetComponent<EnemyExplode>()) explode->Play(damage);
-  wreck->Destroy(WreckLifetime);
+  // A dissipating wreck removes itself with a later kill.
+  if (!wreck->GetComponent<DissipateParts>()) wreck->Destroy(WreckLifetime);
 }
 
 EnemyStateRef Enemy::CreatePatrolState() {

@@ -46,6 +46,7 @@ class Enemy : public pb::Component,
   float MaxHitPoints() const override;
   /// Reaches the enemy's hit points as one `EnemyDamage` of the hazard's source.
   void TakeHazardHit(const HazardHit& hit) override;
+  void DetectPlayer(bool playFeedback) override;
   /// Stops the state machine and the detection (end of the level, death).
   void Deactivate();
   /// Listener of the level's game-over event.

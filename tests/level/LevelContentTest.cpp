@@ -56,6 +56,16 @@ TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
     for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
     for (auto& e : log.Entries())
       EXPECT_EQ(e.Message.find("Missing StaticObject"), std::string::npos) << e.Message;
+    // The wave content check: no wave section keeps its own valve, no release shares a pad.
+    for (auto& e : log.Entries()) EXPECT_EQ(e.Message.find("Section scene"), std::string::npos) << e.Message;
+    size_t chestPoints = 0;
+    for (auto* s : sections) {
+      chestPoints += s->GetChestSpawnPoints().size();
+      if (level > 0 && s->PlayType() == planetbot::SectionPlayType::Shooting) {
+        EXPECT_GT(s->TotalArenaWaves(), 0) << s->GetName();
+      }
+    }
+    EXPECT_GE(chestPoints, 1u) << "every stage places a chest";
   }
 }
 

@@ -1,0 +1,22 @@
+#include "level/SnowBridge.h"
+
+#include "foundation/feedback/FeedbackEvents.h"
+#include "level/Collapse.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+
+namespace planetbot {
+
+PB_REGISTER_COMPONENT(SnowBridge);
+
+void SnowBridge::Collapse() {
+  if (_collapsed) return;
+  _collapsed = true;
+  if (auto* bridge = _bridge.Get()) bridge->Destroy();
+  if (!_shatterTemplate.IsSet()) return;
+  pb::Transform& t = GetTransform();
+  auto* debris = pb::Engine::Current().Instantiate(_shatterTemplate, t.GetPosition(), t.GetRotation());
+  if (auto* collapse = debris ? debris->GetComponent<planetbot::Collapse>() : nullptr) collapse->Play();
+}
+
+}  // namespace planetbot
