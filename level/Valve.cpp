@@ -1,5 +1,6 @@
 #include "level/Valve.h"
 
+#include "level/Fence.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +14,7 @@ PB_REGISTER_COMPONENT(Valve);
 
 void Valve::Awake() {
   _collider = GetGameObject().GetComponent<pb::BoxCollider>();
+  _fence = GetGameObject().GetComponent<Fence>();
 }
 
 void Valve::OnEnable() {
@@ -33,7 +35,12 @@ void Valve::SetSolid(bool solid) {
 
 void Valve::Open() {
   if (_passed) return;
+  // The level controller opens every valve again after each pass and clear; the fence
+  // opens with the gate, not with each of those calls.
+  auto* c = _collider.Get();
+  bool wasSolid = c && !c->IsTrigger;
   SetSolid(false);
+  if (auto* fence = _fence.Get(); fence && (wasSolid || !c)) fence->Open();
 }
 
 void Valve::OnRespawn() {

@@ -11,6 +11,7 @@ class BoxCollider;
 
 namespace planetbot {
 
+class Fence;
 class Player;
 
 /// The gate at a section's entrance: solid until the level controller opens it, passed when
@@ -53,6 +54,7 @@ class Valve : public pb::Component {
 
   bool _closeOnPass = true;
   pb::Handle<pb::BoxCollider> _collider;
+  pb::Handle<Fence> _fence;  ///< the visible gate on the same object, optional
   pb::Handle<Player> _player;
   bool _playerTrigger = false;
   bool _passed = false;

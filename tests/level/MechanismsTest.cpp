@@ -4,6 +4,7 @@
 #include "hud/WorldWorkbenchUI.h"
 #include "level/Collapse.h"
 #include "level/DissipateParts.h"
+#include "level/Fence.h"
 #include "level/Gameplay.h"
 #include "level/ISectionEnemy.h"
 #include "level/IWreckBomb.h"
@@ -12,6 +13,7 @@
 #include "level/RespawnPoint.h"
 #include "level/SnowBridge.h"
 #include "level/TarenBridge.h"
+#include "level/Valve.h"
 #include "level/Workbench.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -175,6 +177,27 @@ TEST_F(MechanismsTest, CollidersSwapWithTheJetpackFlight) {
   PlayerFlyState::OnJetpackLand.Raise();
   EXPECT_FALSE(fly->GetEnabled());
   EXPECT_TRUE(walk->GetEnabled());
+}
+
+TEST_F(MechanismsTest, AValveOpensItsFenceWithTheGateOnce) {
+  Build(
+      pb::Json::parse(R"([ { "name": "Valve", "components": [ { "type": "BoxCollider" }, { "type": "Valve" },
+      { "type": "Fence", "fields": { "_modelOn": "on", "_modelOff": "off" } } ],
+    "children": [ { "id": "on", "name": "On" }, { "id": "off", "name": "Off" } ] } ])"));
+  Frame(Dt);
+  auto* object = scene->FindObject("Valve");
+  auto& valve = *object->GetComponent<planetbot::Valve>();
+  int opened = 0;
+  object->GetComponent<planetbot::Fence>()->OnOpen.AddListener([&] { ++opened; });
+  planetbot::Gameplay::OnGameStart.Raise();
+  EXPECT_TRUE(object->Find("On")->ActiveSelf());
+  valve.Open();
+  valve.Open();  // the level controller opens every valve again after each pass and clear
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(object->GetComponent<pb::BoxCollider>()->IsTrigger);
+  Seconds(0.5f, Dt);
+  EXPECT_FALSE(object->Find("On")->ActiveSelf());
+  EXPECT_TRUE(object->Find("Off")->ActiveSelf());
 }
 
 /// A wreck of three parts; the middle one may carry a bomb.

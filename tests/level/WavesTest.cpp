@@ -293,8 +293,9 @@ TEST_F(WavesTest, TheContentCheckWarnsOfAWaveSectionWithAValveAndOfASharedTelepo
     scene->FindObject(name)->GetComponent<Section>()->CheckWaves(name);
     for (auto& w : c.Warnings)
       EXPECT_TRUE(capture.Contains(pb::LogLevel::Warning, w)) << name << ": " << capture.All();
-    if (c.Warnings.empty())
+    if (c.Warnings.empty()) {
       EXPECT_FALSE(capture.Contains(pb::LogLevel::Warning, "Section scene")) << capture.All();
+    }
   }
 }
 
