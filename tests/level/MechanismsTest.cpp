@@ -8,8 +8,10 @@
 #include "level/Gameplay.h"
 #include "level/ISectionEnemy.h"
 #include "level/IWreckBomb.h"
+#include "level/Loot.h"
 #include "level/MechanicalBridge.h"
 #include "level/MovingPlatform.h"
+#include "level/PowerUp.h"
 #include "level/RespawnPoint.h"
 #include "level/SnowBridge.h"
 #include "level/TarenBridge.h"
@@ -29,6 +31,18 @@ class TickingBomb : public pb::Component, public planetbot::IWreckBomb {
   static void Describe(pb::Fields<TickingBomb>& f) { f.Field("Ticking", &TickingBomb::Ticking); }
 };
 PB_REGISTER_COMPONENT(TickingBomb);
+
+/// A pickup whose settling the test decides.
+class PowerUpTestLoot : public planetbot::Loot {
+ public:
+  bool Settled = true;
+  bool Collectible() const override { return Settled; }
+  static void Describe(pb::Fields<PowerUpTestLoot>& f) { DescribeLoot(f); }
+
+ protected:
+  void OnCollected() override {}
+};
+PB_REGISTER_COMPONENT(PowerUpTestLoot);
 
 namespace {
 
@@ -198,6 +212,33 @@ TEST_F(MechanismsTest, AValveOpensItsFenceWithTheGateOnce) {
   Seconds(0.5f, Dt);
   EXPECT_FALSE(object->Find("On")->ActiveSelf());
   EXPECT_TRUE(object->Find("Off")->ActiveSelf());
+}
+
+TEST_F(MechanismsTest, APowerUpBehindCoverWaitsAndInSightSendsItsSettledPickups) {
+  Build(pb::Json::parse(R"([
+    { "name": "PowerUp", "position": [0, 0.5, 0], "components": [
+        { "type": "Sensor", "fields": { "_distance": 6, "_scanLayerMask": ["Players"], "_occlusionLayerMask": ["Covers"] } },
+        { "type": "PowerUp", "fields": { "_loot": ["p1", "p2"] } } ],
+      "children": [ { "id": "p1", "name": "P1", "components": [ { "type": "PowerUpTestLoot" } ] },
+                    { "id": "p2", "name": "P2", "components": [ { "type": "PowerUpTestLoot" } ] } ] },
+    { "name": "Player", "tag": "Player", "layer": "Players", "position": [0, 0, 4], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "Ramp", "layer": "Ramps", "position": [0, 1, 2], "components": [ { "type": "BoxCollider", "fields": { "Size": [3, 2, 0.5] } } ] } ])"));
+  auto* powerUp = scene->FindObject("PowerUp")->GetComponent<planetbot::PowerUp>();
+  auto* p1 = scene->FindObject("PowerUp")->Find("P1")->GetComponent<PowerUpTestLoot>();
+  auto* p2 = scene->FindObject("PowerUp")->Find("P2")->GetComponent<PowerUpTestLoot>();
+  Seconds(0.5f, Dt);
+  EXPECT_FALSE(powerUp->Collected()) << "the ramp stands between it and a point 1 m above the robot";
+  scene->FindObject("Ramp")->Destroy();
+  p2->Settled = false;
+  Seconds(0.5f, Dt);
+  EXPECT_FALSE(powerUp->Collected()) << "a pickup still falling holds the bundle";
+  EXPECT_FALSE(p1->Collecting());
+  p2->Settled = true;
+  Seconds(0.25f, Dt);
+  EXPECT_EQ(scene->FindObject("PowerUp"), nullptr);
+  EXPECT_TRUE(p1->Collecting());
+  EXPECT_TRUE(p2->Collecting());
+  EXPECT_EQ(p1->LootPointID(), p2->LootPointID());
 }
 
 /// A wreck of three parts; the middle one may carry a bomb.
