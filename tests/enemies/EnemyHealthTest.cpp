@@ -59,7 +59,11 @@ TEST_F(HitTest, AHitOfExactlyTheRemainingPointsKillsAndLaterHitsAreIgnored) {
   EXPECT_EQ(engine->Find("TrainingDroid"), nullptr) << "gone at the end of the frame";
   EXPECT_NE(engine->Find("TrainingDroidWreck"), nullptr);
   Seconds(8.1f);
-  EXPECT_EQ(engine->Find("TrainingDroidWreck"), nullptr) << "the wreck goes after 8 s";
+  EXPECT_NE(engine->Find("TrainingDroidWreck"), nullptr) << "a dissipating wreck waits for the next kill";
+  auto* other = engine->CreateGameObject("OtherKill");
+  ISectionEnemy::OnEnemyDestroyed.Raise(*other);
+  Seconds(2);
+  EXPECT_EQ(engine->Find("TrainingDroidWreck"), nullptr) << "and goes part by part with it";
 }
 
 TEST_F(HitTest, ChillMultipliesOnlyTheHitsAfterItAndANewChillReplacesTheOld) {
