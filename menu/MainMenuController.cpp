@@ -3,15 +3,20 @@
 #include <cmath>
 
 #include "backend/profile/PlayerStateManager.h"
+#include "backend/run/PlayerLoadout.h"
+#include "backend/run/PlayerLoot.h"
 #include "foundation/audio/AudioFeedbackEvents.h"
+#include "hud/GlobalColors.h"
 #include "hud/ResourceBarAnimator.h"
 #include "menu/AlertLockedController.h"
 #include "menu/IShopNotifications.h"
 #include "menu/InventoryViewController.h"
+#include "menu/MainMenuAnimator.h"
 #include "menu/MainMenuElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace planetbot {
@@ -21,6 +26,8 @@ PB_REGISTER_COMPONENT(MainMenuController);
 void MainMenuController::Awake() {
   _elements = GetComponent<MainMenuElements>();
   _resourceBarAnimator = GetComponent<ResourceBarAnimator>();
+  _mainMenuAnimator = GetComponent<MainMenuAnimator>();
+  _colors = GetComponent<GlobalColors>();
   _shopViewController =
       dynamic_cast<pb::Component*>(GetGameObject().GetComponentInChildren<IShopNotifications>());
   _inventoryViewController = GetGameObject().GetComponentInChildren<InventoryViewController>();
@@ -42,10 +49,18 @@ void MainMenuController::Start() {
   // The menu's counts, blinks and flights run on the game clock, which a level may have left
   // stopped (a leave from its pause view); the menu has no pause of its own.
   pb::Time::SetTimeScale(1);
+  if (auto* chestCanvas = _chestCanvas.Get()) chestCanvas->SetActive(false);
   _deltaTime = pb::Time::UnscaledDeltaTime();
   UpdateTab();
   BindResourceBar(false);
   BindBadges();
+  // A chest flies only after a won level that added one.
+  int64_t chests = 0;
+  if (PlayerStateManager::Instance().FindPlayerChests(chests) &&
+      PlayerLoot::Instance().State() == PlayerLootState::Victory &&
+      chests > PlayerLoadout::Instance().Chests) {
+    if (auto* animator = _mainMenuAnimator.Get()) animator->AnimateChest();
+  }
 }
 
 void MainMenuController::Update() {
@@ -147,8 +162,10 @@ void MainMenuController::ShowFullScreen(bool showResourceBar) {
     e->TabBarBadges->SetDisplay(pb::DisplayStyle::None);
     if (!showResourceBar) e->ResourceBar->SetDisplay(pb::DisplayStyle::None);
   }
+  if (auto* animator = _mainMenuAnimator.Get()) animator->CancelMaterialsAnimation();
   _prevTabIndex = _tabIndex;
   OnTabClick(-1, false);
+  if (auto* animator = _mainMenuAnimator.Get()) animator->ResetPowerAnimation();
 }
 
 void MainMenuController::HideFullScreen() {
@@ -160,6 +177,34 @@ void MainMenuController::HideFullScreen() {
     e->ResourceBar->SetDisplay(pb::DisplayStyle::Flex);
   }
   OnTabClick(_prevTabIndex, false);
+}
+
+void MainMenuController::OnMaterialPurchased(const std::string& type, int quantity, bool useFakeTarget) {
+  std::shared_ptr<const InventoryItem> item;
+  if (!_inventoryConfig || !_inventoryConfig->FindItem(type, item)) return;
+  MainMenuElements* e = _elements.Get();
+  if (!e || !e->RootElement) return;
+  e->MaterialsTitle->SetText(pb::Format::Pattern("{0}X {1} MATERIAL", quantity, item->Title));
+  e->MaterialsIcon->SetBackgroundImage(item->Thumbnail);
+  std::shared_ptr<const InventoryItemDTO> record;
+  GlobalColors* colors = _colors.Get();
+  if (colors && PlayerStateManager::Instance().FindInventoryItem(type, record))
+    e->MaterialsThumbnail->SetBackgroundImageTint(colors->GetRarityColor(record->Rank));
+  else
+    // The card is reused: an item the player does not hold yet must not keep the rarity of
+    // the card shown before it.
+    e->MaterialsThumbnail->ClearStyle(pb::StyleProperty::BackgroundImageTint);
+  if (auto* animator = _mainMenuAnimator.Get()) animator->AnimateMaterials(useFakeTarget);
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralCollectMaterials();
+}
+
+void MainMenuController::OnRankUpViewClosed(int oldPower, int newPower, bool unlocked) {
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnRankUpPower();
+  if (auto* animator = _mainMenuAnimator.Get()) animator->AnimatePowerIncrease(oldPower, newPower, unlocked);
+}
+
+void MainMenuController::OnUnlockTabClosed(bool shopUnlock, pb::Vector2 iconPosition) {
+  if (auto* animator = _mainMenuAnimator.Get()) animator->AnimateTabUnlock(shopUnlock, iconPosition);
 }
 
 }  // namespace planetbot

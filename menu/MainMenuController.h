@@ -3,16 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "menu/AlertLockedController.h"
 #include "menu/IMainMenuEvents.h"
 #include "platform/core/Component.h"
+#include "platform/core/ContentRefs.h"
 #include "platform/core/EventList.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
+#include "rules/catalogue/InventoryConfig.h"
 #include "rules/unlocks/LockingConfig.h"
 
 namespace planetbot {
 
-class AlertLockedController;
+class GlobalColors;
+class MainMenuAnimator;
 class IShopNotifications;
 class InventoryViewController;
 class MainMenuElements;
@@ -38,6 +43,17 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
   void ShowFullScreen(bool showResourceBar);
   void HideFullScreen();
 
+  /// A material was granted: its card flies to the inventory tab, or to the stand-in target
+  /// while the tab bar is hidden (`useFakeTarget`). Unknown types show nothing.
+  void OnMaterialPurchased(const std::string& type, int quantity) {
+    OnMaterialPurchased(type, quantity, false);
+  }
+  void OnMaterialPurchased(const std::string& type, int quantity, bool useFakeTarget);
+  /// The rank-up reveal closed: the power notification counts from the old to the new power.
+  void OnRankUpViewClosed(int oldPower, int newPower, bool unlocked);
+  /// The unlock reveal closed: the tab's icon flies from `iconPosition` to the tab.
+  void OnUnlockTabClosed(bool shopUnlock, pb::Vector2 iconPosition);
+
   bool IsTabLocked(int index) const;
   /// Raises `ArgumentError` for any index but 0 and 2.
   std::string GetLockedText(int index) const;
@@ -48,6 +64,8 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
 
   static void Describe(pb::Fields<MainMenuController>& f) {
     f.Field("_lockingConfig", &MainMenuController::_lockingConfig)
+        .Field("_inventoryConfig", &MainMenuController::_inventoryConfig)
+        .Field("_chestCanvas", &MainMenuController::_chestCanvas)
         .Field("_alertLockedController", &MainMenuController::_alertLockedController)
         .Field("_showFps", &MainMenuController::_showFps)
         .Field("OnTabSelected", &MainMenuController::OnTabSelected);
@@ -55,7 +73,9 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
         .Method("OpenPlay", &MainMenuController::OpenPlay)
         .Method("OpenInventory", &MainMenuController::OpenInventory)
         .Method("ShowFullScreen", &MainMenuController::ShowFullScreen)
-        .Method("HideFullScreen", &MainMenuController::HideFullScreen);
+        .Method("HideFullScreen", &MainMenuController::HideFullScreen)
+        .Method("OnRankUpViewClosed", &MainMenuController::OnRankUpViewClosed)
+        .Method("OnUnlockTabClosed", &MainMenuController::OnUnlockTabClosed);
   }
 
  protected:
@@ -71,12 +91,16 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
   void BindResourceBar(bool animated);
   const LockingConfig& Locking() const;
 
-  std::shared_ptr<const LockingConfig> _lockingConfig;  ///< a default one when the scene gives none
+  std::shared_ptr<const LockingConfig> _lockingConfig;      ///< a default one when the scene gives none
+  std::shared_ptr<const InventoryConfig> _inventoryConfig;  ///< the catalogue granted materials are found in
+  pb::Handle<pb::GameObject> _chestCanvas;                  ///< the chest opening, off while the menu opens
   pb::Handle<AlertLockedController> _alertLockedController;
   bool _showFps = false;
 
   pb::Handle<MainMenuElements> _elements;
   pb::Handle<ResourceBarAnimator> _resourceBarAnimator;
+  pb::Handle<MainMenuAnimator> _mainMenuAnimator;
+  pb::Handle<GlobalColors> _colors;
   pb::Handle<pb::Component> _shopViewController;  ///< the child that answers `IShopNotifications`
   pb::Handle<InventoryViewController> _inventoryViewController;
   pb::Subscription _dataUpdated;

@@ -22,6 +22,21 @@ void MainMenuElements::Awake() {
   ShopFreeBadge = Find(*root, "shop-free-badge");
   AllBadges = {InventoryUpgradeBadge, InventoryRankUpBadge, ShopGeneralBadge, ShopFreeBadge};
   FpsLabel = Find<pb::Label>(*root, "shop-tab-label");
+  MaterialsContainer = Find(*root, "materials-container");
+  MaterialsThumbnail = Find(*MaterialsContainer, "thumbnail");
+  MaterialsIcon = Find(*MaterialsContainer, "icon");
+  MaterialsTitle = Find<pb::Label>(*MaterialsContainer, "title");
+  ChestView = Find(*root, "play-chest-view");
+  ChestIcon = Find(*ChestView, "play-chest-icon");
+  UnlockShopView = Find(*root, "unlock-shop");
+  UnlockShopIcon = Find(*UnlockShopView, "unlock-shop-icon");
+  UnlockInventoryView = Find(*root, "unlock-inventory");
+  UnlockInventoryIcon = Find(*UnlockInventoryView, "unlock-inventory-icon");
+  FakeMaterialTarget = Find(*root, "fake-material-animation-target");
+  PowerNotification = Find(*root, "power-notification");
+  PowerValue = Find<pb::Label>(*PowerNotification, "power-value");
+  PowerIncrement = Find<pb::Label>(*PowerNotification, "power-increment");
+  PowerTitle = Find<pb::Label>(*PowerNotification, "title");
   RootElement = root;  // last: a document missing an element leaves the component inert
 }
 

@@ -32,6 +32,23 @@ class MainMenuElements : public ViewElements {
   std::array<std::shared_ptr<pb::VisualElement>, 4> AllBadges;
   std::shared_ptr<pb::Label> FpsLabel;  ///< "shop-tab-label"
 
+  // The flights' elements.
+  std::shared_ptr<pb::VisualElement> MaterialsContainer;   ///< "materials-container", the flying card
+  std::shared_ptr<pb::VisualElement> MaterialsThumbnail;   ///< "thumbnail" in it, tinted by rarity
+  std::shared_ptr<pb::VisualElement> MaterialsIcon;        ///< "icon" in it
+  std::shared_ptr<pb::Label> MaterialsTitle;               ///< "title" in it
+  std::shared_ptr<pb::VisualElement> ChestView;            ///< "play-chest-view"
+  std::shared_ptr<pb::VisualElement> ChestIcon;            ///< "play-chest-icon" in it
+  std::shared_ptr<pb::VisualElement> UnlockShopView;       ///< "unlock-shop"
+  std::shared_ptr<pb::VisualElement> UnlockShopIcon;       ///< "unlock-shop-icon" in it
+  std::shared_ptr<pb::VisualElement> UnlockInventoryView;  ///< "unlock-inventory"
+  std::shared_ptr<pb::VisualElement> UnlockInventoryIcon;  ///< "unlock-inventory-icon" in it
+  std::shared_ptr<pb::VisualElement> FakeMaterialTarget;   ///< "fake-material-animation-target"
+  std::shared_ptr<pb::VisualElement> PowerNotification;    ///< "power-notification"
+  std::shared_ptr<pb::Label> PowerValue;                   ///< "power-value" in it
+  std::shared_ptr<pb::Label> PowerIncrement;               ///< "power-increment" in it
+  std::shared_ptr<pb::Label> PowerTitle;                   ///< "title" in it
+
   static void Describe(pb::Fields<MainMenuElements>& f) {
     f.Field("_minTabBarHeight", &MainMenuElements::_minTabBarHeight);
   }

@@ -12,6 +12,7 @@
 #include "foundation/time/SceneName.h"
 #include "menu/AlertLockedController.h"
 #include "menu/InventoryViewController.h"
+#include "menu/MainMenuController.h"
 #include "menu/PlayViewAnimator.h"
 #include "menu/PlayViewElements.h"
 #include "menu/StarterPackHelper.h"
@@ -82,8 +83,11 @@ void PlayViewController::OnDisable() {
 }
 
 void PlayViewController::Start() {
-  // The menu opens on this tab without announcing it, so the tab shows itself.
-  Show();
+  // The menu opens on this tab without announcing it, so the tab shows itself; but the unlock
+  // reveal may have put the menu in full-screen mode (-1) before this starts, since
+  // components start in content order: follow the menu's selection, not a fixed tab.
+  auto* menu = GetGameObject().GetComponentInParent<MainMenuController>(true);
+  OnTabSelected(menu ? menu->TabIndex() : _tabIndex);
   BindView();
   StartCoroutine(AtFrameEnd([this] {
     _showSpecialOffers = false;

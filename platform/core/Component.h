@@ -24,6 +24,10 @@ struct Collision;
 /// - `OnEnable` / `OnDisable`: whenever the component becomes (in)active and enabled.
 /// - `Start`: once, before its first `Update`, after the call that created it returned, so
 ///   fields set right after instantiating are seen.
+/// The components of a scene or template that are built together wake, enable and start in
+/// content order: an object's components as listed, then its children, depth first. A
+/// component whose start changes what another one sets at its own start (a view that hides
+/// the others) must not rely on that order: the other may start before or after it.
 /// - `FixedUpdate` at each fixed step, `Update` each frame, `LateUpdate` after all updates.
 /// - `OnDestroy`: once, when destroyed (after `OnDisable`), for components that woke.
 /// - `OnApplicationPause`, `OnApplicationFocus`.

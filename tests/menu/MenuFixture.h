@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "backend/profile/PlayerStateManager.h"
+#include "backend/run/PlayerLoadout.h"
+#include "backend/run/PlayerLoot.h"
 #include "menu/AlertLockedController.h"
 #include "menu/MainMenuController.h"
 #include "menu/OverlayController.h"
@@ -45,6 +47,9 @@ class MenuFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
+    // The records of the last run, which the menu reads when it opens.
+    planetbot::PlayerLoadout::Instance() = planetbot::PlayerLoadout();
+    planetbot::PlayerLoot::Instance().Clear();
     pb::Preferences::DeleteAll();
     pb::Content::SetRoot(_savedRoot);
     pb::Assets::ClearCache();
@@ -63,11 +68,19 @@ class MenuFixture : public ::testing::Test {
   /// Builds the menu object and its sound hub from the scene file and runs the first frame
   /// (after `beforeFirstFrame`, given the menu's root).
   void BuildMenu(const std::function<void(pb::GameObject&)>& beforeFirstFrame = {}) {
+    BuildMenuFrom({}, beforeFirstFrame);
+  }
+  /// `BuildMenu` from the scene file's menu object as changed by `edit`.
+  void BuildMenuFrom(const std::function<void(pb::Json&)>& edit,
+                     const std::function<void(pb::GameObject&)>& beforeFirstFrame = {}) {
     std::ifstream file(std::string(PLANETBOT_SOURCE_DIR) + "/content/Game/Scenes/MainMenu.json");
     const pb::Json menuScene = pb::Json::parse(file);
     pb::Json objects = pb::Json::array();
     for (const auto& o : menuScene.at("objects"))
       if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback") objects.push_back(o);
+    if (edit)
+      for (auto& o : objects)
+        if (o.value("id", "") == "menu") edit(o);
     ASSERT_EQ(objects.size(), 2u) << "the menu scene holds the menu and its sounds";
     auto problems = pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", objects}}, "test", *scene);
     for (auto& p : problems) ADD_FAILURE() << p;
