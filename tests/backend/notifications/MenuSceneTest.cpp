@@ -89,6 +89,31 @@ TEST_F(MenuSceneTest, TheMenuAppliesTheStoredSettingsPlaysItsMusicAndLaunchesAPr
   EXPECT_EQ(track->GetGameObject().GetName(), "MainMenuTrack");
   EXPECT_TRUE(track->IsPlaying());
 
+  // The three tracks the menu's screens ask for, each cross-faded in from the one before.
+  struct Track {
+    MainMenuMusicScene Scene;
+    const char* Object;
+    const char* Clip;
+  };
+  MusicSource* before = track;
+  for (const Track& t : {Track{MainMenuMusicScene::RankUp, "RankUpTrack", "RankUp"},
+                         Track{MainMenuMusicScene::Chest, "ChestTrack", "Chest"},
+                         Track{MainMenuMusicScene::MainMenu, "MainMenuTrack", "MainMenu"}}) {
+    SCOPED_TRACE(t.Object);
+    MainMenuMusic::Instance()->MusicScene = t.Scene;
+    Frames(2);  // 0.2 s of the 0.5 s fade
+    MusicSource* now = MainMenuMusic::Instance()->CurrentSource();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->GetGameObject().GetName(), t.Object);
+    ASSERT_NE(now->GetComponent<pb::AudioSource>()->Clip, nullptr);
+    EXPECT_EQ(now->GetComponent<pb::AudioSource>()->Clip->Name, t.Clip);
+    EXPECT_TRUE(before->IsPlaying()) << "the track before fades out meanwhile";
+    Frames(6);
+    EXPECT_FALSE(before->IsPlaying());
+    EXPECT_TRUE(now->IsPlaying());
+    before = now;
+  }
+
   EXPECT_FALSE(StoreReviewManager::Instance().PendingStoreReview());
   EXPECT_EQ(review->Launches(), 1);
   EXPECT_EQ(pb::SceneManager::Get().GetActiveScene()->GetPath(), "Game/Scenes/MainMenu");
