@@ -130,6 +130,7 @@ TEST_F(UnlockRevealTest, FullScreenModeHoldsWhateverOrderTheMenuStartsIn) {
     SetUp();
     Profile(7);
     LastLevelStarted(true, true);
+    pb::Time::SetTimeScale(0);  // as a level left from its pause view leaves it
     Build([seed](pb::Json& menuObject) {
       std::mt19937 random(seed);
       auto& children = menuObject.at("children");
@@ -145,6 +146,11 @@ TEST_F(UnlockRevealTest, FullScreenModeHoldsWhateverOrderTheMenuStartsIn) {
          {"shop-view", "play-view", "inventory-view", "tab-bar", "tab-bar-badges", "resource-bar"})
       EXPECT_EQ(Display(hidden), pb::DisplayStyle::None) << hidden;
     EXPECT_EQ(Display("unlock-tab"), pb::DisplayStyle::Flex);
+    // The reveal's wait runs on the game clock, which the menu started again.
+    Seconds(0.5f);
+    EXPECT_TRUE(TapReveal());
+    EXPECT_TRUE(reveal->Hidden());
+    EXPECT_EQ(menu->TabIndex(), 1);
   }
 }
 
