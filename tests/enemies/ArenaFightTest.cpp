@@ -243,5 +243,50 @@ TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlast
   EXPECT_TRUE(log.Contains("Robot hit: 30 (Default)"));
 }
 
+TEST_F(ArenaFightTest, EachDashingKindsAttackLandsOnTheRobotAndTheKindDies) {
+  struct Case {
+    const char* kind;
+    int atk;             // the blaster's attack: low enough for the kind to strike first
+    float least, most;   // the first hit's amount at level 0
+    const char* source;  // of the robot's first hit
+    const char* death;   // the source the kind dies of
+  };
+  for (Case c : {Case{"ExplosiveDroid", 4, 80 * (1 - 1.5f / 5) - 1, 80, "Default", "Self"},
+                 Case{"ChargeMinion", 4, 20, 20, "Default", "Primary"},
+                 Case{"ChemistMinion", 4, 60 * (1 - 1.5f / 2.5f) - 1, 60, "Default", "Self"},
+                 Case{"TeslaCoilMinion", 4, 15, 15, "Default", "Primary"},
+                 Case{"SplashDroid", 4, 5, 5, "Smoke", "Self"}}) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    ArenaContent arena;
+    arena.Spawns = {{c.kind, 1}};
+    arena.BaseHp = 4000;
+    arena.BaseAtk = c.atk;
+    arena.StandSeconds = 40;
+    pb::LogCapture log;
+    Start(arena, "Input/Arena/StandAndFight");
+    if (HasFatalFailure()) return;
+    gameplay->PlayerObject()->AddComponent<TestBlaster>();
+    for (int frame = 0; frame < 60 * 70 && !gameplay->Won(); ++frame) {
+      engine->Step(1.0f / 60.0f);
+      ASSERT_FALSE(gameplay->Lost());
+    }
+    EXPECT_TRUE(gameplay->Won());
+    std::optional<std::string> firstHit;
+    for (auto& e : log.Entries()) {
+      if (!firstHit && e.Message.rfind("Robot hit: ", 0) == 0) firstHit = e.Message;
+      EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+    }
+    ASSERT_TRUE(firstHit);
+    float amount = std::stof(firstHit->substr(11));
+    EXPECT_GE(amount, c.least) << *firstHit;
+    EXPECT_LE(amount, c.most) << *firstHit;
+    EXPECT_NE(firstHit->find(std::string("(") + c.source + ")"), std::string::npos) << *firstHit;
+    EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " destroyed by " + c.death + "."), 1);
+    EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace enemiestest

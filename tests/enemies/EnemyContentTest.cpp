@@ -32,6 +32,12 @@ const std::map<std::string, KindNeeds> Needs = {
     {"TrainingDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
     {"MeleeDroid",
      {{"Attack", "KnockbackLarge", "KnockbackV1", "KnockbackV2"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
+    {"ExplosiveDroid", {{"Aim", "Attack", "KnockbackV1", "KnockbackV2"}, {}, {}}},
+    {"ChargeMinion", {{"Charge"}, {}, {}}},
+    {"ChemistMinion", {{"Attack"}, {}, {}}},
+    {"TeslaCoilMinion", {{"Shoot"}, {"AttackHit"}, {}}},
+    {"SplashDroid", {{"Attack"}, {"AttackHit"}, {}}},
+    {"SeaUrchinDroid", {{}, {}, {}}},
 };
 
 std::vector<std::string> Kinds() {
@@ -361,6 +367,78 @@ TEST_F(EnemyContentTest, TheSharedMarkerAndExplosionTemplates) {
   EXPECT_TRUE(explosion);
   Seconds(0.2f);
   EXPECT_FALSE(explosion) << "gone after 5 s";
+}
+
+TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves) {
+  struct Case {
+    const char* section;
+    const char* kind;
+    size_t count;
+  };
+  for (Case c :
+       {Case{"Frio/Sections/Arena03", "ExplosiveDroid", 1},
+        Case{"Frio/Sections/Arena01", "ExplosiveDroid", 2},
+        Case{"Sotaka/Sections/Arena03", "ExplosiveDroid", 2},
+        Case{"Frio/Sections/Arena06", "ChargeMinion", 3}, Case{"Frio/Sections/Arena03", "ChargeMinion", 2},
+        Case{"Taren/Sections/Arena02", "ChemistMinion", 4},
+        Case{"Taren/Sections/Arena06", "ChemistMinion", 2},
+        Case{"Taren/Sections/Arena03", "TeslaCoilMinion", 3},
+        Case{"Sotaka/Sections/Arena02", "TeslaCoilMinion", 2},
+        Case{"Taren/Sections/Arena05", "SplashDroid", 3},
+        Case{"Sotaka/Sections/Arena02", "SplashDroid", 2}}) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.kind);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    size_t count = 0;
+    for (auto& s : spawns) {
+      if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
+      ++count;
+      EXPECT_GT(s.Position.z, 15) << "in the far half, away from the valve";
+      EXPECT_LT(std::abs(s.Position.x), 9.5f);
+    }
+    EXPECT_EQ(count, c.count);
+  }
+}
+
+TEST_F(EnemyContentTest, TheExplosiveDroidsStatsAimAndBurst) {
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/ExplosiveDroidStats").value("BaseHP", 0), 60);
+  const Json root = pb::Content::ReadJson("Prefabs/Enemies/ExplosiveDroid")["object"];
+  const Json& host = (*Component(root, "ExplosiveDroid"))["fields"];
+  EXPECT_EQ(host.value("_explodeTemplate", ""), "Prefabs/Enemies/Debris/ExplosiveDroidBurst");
+  const Json* pivot = Child(root, "AimPivot");
+  ASSERT_NE(pivot, nullptr);
+  const Json* line = Child(*pivot, "AimLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ((*line)["rotation"], Json::array({0, -90, 0})) << "its local x is the droid's forward";
+  EXPECT_FALSE((*Component(*line, "LineRenderer"))["fields"].value("UseWorldSpace", true));
+  const Json* sound = Child(*pivot, "AimSound");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NE(Component(*sound, "AudioSource"), nullptr);
+  const Json& feedback = (*Component(*sound, "ExplosiveDroidFeedback"))["fields"];
+  EXPECT_EQ(feedback.value("_minVolume", 0.0f), 0.7f);
+  EXPECT_EQ(feedback.value("_maxVolume", 0.0f), 0.9f);
+  const Json anim = pb::Content::ReadJson("Animation/Enemies/ExplosiveDroid");
+  std::map<std::string, Json> states;
+  for (auto& st : anim["States"]) states[st["Name"]] = st;
+  for (const char* name : {"KnockbackV1", "KnockbackV2"}) {
+    EXPECT_EQ(states[name].value("Length", 0.0f), 0.4f) << name;
+  }
+
+  const Json burst = pb::Content::ReadJson("Prefabs/Enemies/Debris/ExplosiveDroidBurst")["object"];
+  EXPECT_NE(Component(burst, "EnemyExplode"), nullptr);
+  const Json* model = Child(burst, "Model");
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ((*model)["children"].size(), 4u);
+  for (auto& part : (*model)["children"]) {
+    SCOPED_TRACE(part.value("name", ""));
+    EXPECT_EQ(part.value("layer", ""), "Debris");
+    EXPECT_NE(Component(part, "Rigidbody"), nullptr);
+    const Json& bomb = (*Component(part, "ExplosiveDroidBomb"))["fields"];
+    EXPECT_EQ(bomb.value("_stats", ""), "Config/Enemies/ExplosiveDroidStats");
+    EXPECT_EQ(bomb.value("_explodeTime", 0.0f), 1.5f);
+    EXPECT_EQ(bomb.value("_explosionTemplate", ""), "Prefabs/Enemies/Effects/Explosion");
+  }
 }
 
 }  // namespace

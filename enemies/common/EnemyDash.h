@@ -1,0 +1,61 @@
+#pragma once
+
+#include "enemies/core/EnemyContext.h"
+#include "foundation/geometry/Vector3Extensions.h"
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshHit.h"
+#include "platform/presentation/Animator.h"
+
+namespace planetbot::dash {
+
+// What the dashing and bouncing kinds share: they move by the agent's `Move` (clamped to the
+// mesh) and find the edges ahead by mesh rays. The mesh keeps its margin from the walls, so an
+// edge comes that margin before a wall.
+
+inline bool OnMesh(const EnemyContext& c) {
+  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
+}
+
+/// The agent refuses to be stopped or released off the mesh.
+inline void SetStopped(const EnemyContext& c, bool stopped) {
+  if (OnMesh(c) && c.NavMeshAgent->GetIsStopped() != stopped) c.NavMeshAgent->SetIsStopped(stopped);
+}
+
+inline float GroundDistanceToTarget(const EnemyContext& c) {
+  return Vector3Extensions::GroundDistance(c.Enemy->GetPosition(), c.Target->GetPosition());
+}
+
+inline void SetBool(const EnemyContext& c, const char* name, bool value) {
+  if (c.Animator) c.Animator->SetBool(name, value);
+}
+
+inline void Move(const EnemyContext& c, const pb::Vector3& offset) {
+  if (OnMesh(c)) c.NavMeshAgent->Move(offset);
+}
+
+/// Whether a mesh ray from the agent to `point` meets an edge; `normal` is then the edge's
+/// horizontal normal (unit, or zero for a degenerate one).
+inline bool EdgeAhead(const EnemyContext& c, const pb::Vector3& point, pb::Vector3& normal) {
+  if (!OnMesh(c)) return false;
+  pb::NavMeshHit hit;
+  if (!c.NavMeshAgent->Raycast(point, hit)) return false;
+  pb::Vector3 n(hit.Normal.x, 0, hit.Normal.z);
+  float length = pb::Vec3::Magnitude(n);
+  normal = length > 1e-5f ? n / length : pb::Vector3{0, 0, 0};
+  return true;
+}
+
+/// `d` reflected on the unit normal `n`.
+inline pb::Vector3 Reflect(const pb::Vector3& d, const pb::Vector3& n) {
+  return d - n * (2 * pb::Vec3::Dot(d, n));
+}
+
+/// `v` normalised, zero when shorter than 1e-5.
+inline pb::Vector3 NormalisedOrZero(const pb::Vector3& v) {
+  float length = pb::Vec3::Magnitude(v);
+  return length < 1e-5f ? pb::Vector3{0, 0, 0} : v / length;
+}
+
+}  // namespace planetbot::dash
