@@ -5,6 +5,7 @@
 #include "enemies/ExplosiveDroid/ExplosiveDroidStats.h"
 #include "enemies/core/EnemyDamage.h"
 #include "foundation/time/SimpleTimer.h"
+#include "level/IWreckBomb.h"
 #include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Reflection.h"
@@ -17,10 +18,10 @@ namespace planetbot {
 
 /// One burning piece of an exploded droid's body: once its fuse has burnt it blasts the robot
 /// and the enemies around it, without falloff, and goes.
-class ExplosiveDroidBomb : public pb::Component {
+class ExplosiveDroidBomb : public pb::Component, public IWreckBomb {
  public:
   /// The fuse burns; the wreck's dissolve leaves such pieces alone.
-  bool ExplodeTimerRunning() const { return SimpleTimer::Running(_explodeTimer); }
+  bool ExplodeTimerRunning() const override { return SimpleTimer::Running(_explodeTimer); }
   void Explode();
   void DealDamage();
   EnemyDamage CalculateDamage(const pb::Transform& enemy) const;
