@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "foundation/time/SimpleTimer.h"
+#include "menu/IInventoryViewEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
+#include "platform/core/EventList.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 #include "platform/presentation/Animator.h"
-#include "platform/ui/VisualElement.h"
 #include "rules/catalogue/InventoryConfig.h"
 #include "rules/catalogue/UniqueEffect.h"
 
@@ -20,18 +22,39 @@ class GameObject;
 
 namespace planetbot {
 
+class InventoryViewAnimator;
+class InventoryViewElements;
+
 /// The inventory tab (index 2): the robot's totals from the gear the player holds, whether
 /// any item can be upgraded or ranked up now (the inventory tab's badges), the gear's unique
-/// effects for a run, and the tab's view with the robot preview.
-class InventoryViewController : public pb::Component {
+/// effects for a run, and the tab's view: the totals over a robot preview that turns under a
+/// finger, and a card per catalogue item the player holds.
+class InventoryViewController : public pb::Component, public IInventoryViewEvents {
  public:
   static constexpr int _tabIndex = 2;
+
+  pb::EventList<std::shared_ptr<const InventoryItem>> OnUpgradeSelected;
+  /// An owned item (rank 1 or more) whose rank-up was tapped.
+  pb::EventList<std::shared_ptr<const InventoryItem>> OnRankUpSelected;
+  /// An item unlocked from this screen, with the robot's power before and after.
+  pb::EventList<std::shared_ptr<const InventoryItem>, int, int> OnRankUpConfirmed;
 
   /// The listener of the menu frame's `OnTabSelected`.
   void OnTabSelected(int index);
   void Show();
   void Hide();
   bool Visible() const { return _visible; }
+  /// The popup overlay's listeners: the 3D preview never shows through a popup.
+  void OnOverlayShown();
+  void OnOverlayHidden();
+  void BindView();
+
+  void OnUpgradeClick(const std::string& itemName) override;
+  void OnRankUpClick(const std::string& itemName) override;
+  void OnCharacterDragStart() override;
+  void OnCharacterDragUpdate(float delta) override;
+  void OnCharacterDragEnd() override;
+  void OnScroll(float normalizedPosition) override;
 
   /// Hit points, attack and power of the robot: the catalogue's base plus every item the
   /// profile holds a record of. The base alone without a profile.
@@ -48,28 +71,53 @@ class InventoryViewController : public pb::Component {
         .Field("_characterCamera", &InventoryViewController::_characterCamera)
         .Field("_character", &InventoryViewController::_character)
         .Field("_characterAnimator", &InventoryViewController::_characterAnimator)
-        .Field("_characterLandingCooldown", &InventoryViewController::_characterLandingCooldown);
+        .Field("_characterLandingCooldown", &InventoryViewController::_characterLandingCooldown)
+        .Field("_characterRotationSpeed", &InventoryViewController::_characterRotationSpeed)
+        .Field("_characterBackRelativeSpeed", &InventoryViewController::_characterBackRelativeSpeed)
+        .Field("_darkBackgroundColor", &InventoryViewController::_darkBackgroundColor)
+        .Field("_lightBackgroundColor", &InventoryViewController::_lightBackgroundColor)
+        .Field("OnUpgradeSelected", &InventoryViewController::OnUpgradeSelected)
+        .Field("OnRankUpSelected", &InventoryViewController::OnRankUpSelected)
+        .Field("OnRankUpConfirmed", &InventoryViewController::OnRankUpConfirmed);
     f.Method("OnTabSelected", &InventoryViewController::OnTabSelected)
         .Method("Show", &InventoryViewController::Show)
-        .Method("Hide", &InventoryViewController::Hide);
+        .Method("Hide", &InventoryViewController::Hide)
+        .Method("OnOverlayShown", &InventoryViewController::OnOverlayShown)
+        .Method("OnOverlayHidden", &InventoryViewController::OnOverlayHidden);
   }
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
+  void Update() override;
 
  private:
   const InventoryConfig& Config() const;
+  std::shared_ptr<const InventoryItem> FindItem(const std::string& type) const;
   void SetPreviewActive(bool active);
+  void ApplyRotation(float degrees);
 
   std::shared_ptr<const InventoryConfig> _config;  ///< a base catalogue without items when none is given
   pb::Handle<pb::GameObject> _characterCamera;     ///< the camera that renders the preview
   pb::Handle<pb::GameObject> _character;           ///< the preview robot
   pb::Handle<pb::Animator> _characterAnimator;     ///< the preview robot's animator ("Land")
   float _characterLandingCooldown = 60;            ///< seconds before the landing may play again
+  float _characterRotationSpeed = 360;             ///< degrees for a drag across the header
+  float _characterBackRelativeSpeed = 1;           ///< swings back per second
+  pb::Color _darkBackgroundColor{0, 0, 0, 1};      ///< above half way down the list
+  pb::Color _lightBackgroundColor{1, 1, 1, 1};     ///< from half way down
 
-  std::shared_ptr<pb::VisualElement> _view;  ///< "inventory-view"
+  pb::Handle<InventoryViewElements> _elements;
+  pb::Handle<InventoryViewAnimator> _animator;
+  pb::Subscription _dataUpdated;
   bool _visible = false;
+  float _previousRotation = 0;
+  float _currentRotation = 0;
+  float _backFromRotation = 0;
+  bool _rotateBack = false;
+  float _rotateBackTime = 0;
   std::shared_ptr<const SimpleTimer> _characterCooldownTimer;
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 bool IsKnownTag(std::string_view tag) {
   if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
-  for (std::string_view known : {"br", "color", "b", "i", "u", "s", "size", "sprite", "alpha", "mark"}) {
+  for (std::string_view known :
+       {"br", "color", "b", "i", "u", "s", "size", "sprite", "alpha", "mark", "style"}) {
     if (tag.starts_with(known)) {
       std::string_view rest = tag.substr(known.size());
       if (rest.empty() || rest.front() == '=' || rest.front() == ' ' || rest.front() == '/') return true;
@@ -67,6 +68,32 @@ std::vector<std::string> Label::Sprites() const {
         if (eq != std::string_view::npos) out.emplace_back(tag.substr(eq + 1));
       });
   return out;
+}
+
+std::vector<Label::TextRun> Label::StyledRuns() const {
+  std::vector<TextRun> runs;
+  std::vector<std::string> open;  // style names, innermost last
+  auto current = [&] { return open.empty() ? std::string() : open.back(); };
+  Scan(
+      _text,
+      [&](char c) {
+        if (runs.empty() || runs.back().Style != current()) runs.push_back({{}, current()});
+        runs.back().Text += c;
+      },
+      [&](std::string_view tag) {
+        if (tag == "br" || tag == "br/" || tag == "br /") {
+          if (runs.empty() || runs.back().Style != current()) runs.push_back({{}, current()});
+          runs.back().Text += '\n';
+        } else if (tag == "/style") {
+          if (!open.empty()) open.pop_back();
+        } else if (tag.starts_with("style=")) {
+          std::string_view name = tag.substr(6);
+          if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+            name = name.substr(1, name.size() - 2);
+          open.emplace_back(name);
+        }
+      });
+  return runs;
 }
 
 Vector2 Label::MeasureContent() const {

@@ -8,8 +8,9 @@
 namespace pb {
 
 /// An element showing text. The text may hold rich-text tags: "<br>" (a line break),
-/// "<color=#RRGGBB>...</color>", "<b>", "<i>", "<size=N>" and "<sprite name=\"Picture\">"
-/// (an inline picture). `PlainText` is the text as read, without the tags.
+/// "<color=#RRGGBB>...</color>", "<b>", "<i>", "<size=N>", "<sprite name=\"Picture\">"
+/// (an inline picture) and "<style=\"name\">...</style>" (a run that looks like the sheets'
+/// rule for the class `name`). `PlainText` is the text as read, without the tags.
 class Label : public VisualElement {
  public:
   Label() { AddClass("label"); }
@@ -20,6 +21,13 @@ class Label : public VisualElement {
   void SetText(std::string text) { _text = std::move(text); }
   /// The text without its tags, "<br>" read as a line break.
   std::string PlainText() const;
+  /// A stretch of text under one style ("" outside any), "<br>" read as a line break.
+  struct TextRun {
+    std::string Text;
+    std::string Style;
+  };
+  /// The text cut where its style changes; nested styles count innermost.
+  std::vector<TextRun> StyledRuns() const;
   /// The names of the inline pictures, in order.
   std::vector<std::string> Sprites() const;
 

@@ -377,6 +377,104 @@ TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLeve
                                    "Input script: quit."}));
 }
 
+// Gear progression seen from outside: a player given tech parts and materials between two runs
+// upgrades the blaster a level, then as far as the parts go, ranks it up and unlocks the armor,
+// each through the command receiver; a third start shows the cloud's figures.
+TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
+  const GameRun first = Play(dir, 90, "--input-script Input/MenuWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+    profile.Level = 5;
+    profile.Balance->Parts = 1000;
+    profile.Materials->ArmorMaterials = 3;
+    profile.Materials->BlasterMaterials = 8;
+  });
+  const auto step = [](const char* action, const char* element, const char* text = nullptr) {
+    nlohmann::json s = {{"At", 0}, {"Action", action}, {"Element", element}};
+    if (text) s["Text"] = text;
+    return s;
+  };
+  nlohmann::json gear = {
+      {"steps",
+       nlohmann::json::array({{{"At", 0}, {"Action", "WaitScene"}, {"Scene", "Game/Scenes/MainMenu"}},
+                              step("WaitText", "tech-parts-label", "1,000"),
+                              step("Tap", "inventory-tab"),
+                              step("WaitText", "BLASTER/level-value", "1/5"),
+                              step("Tap", "BLASTER/upgrade-button"),
+                              step("WaitElement", "upgrade-popup/upgrade-button"),
+                              step("Tap", "upgrade-popup/upgrade-button"),
+                              step("WaitText", "upgrade-popup/progress-label", "2/5"),
+                              step("WaitText", "tech-parts-label", "800"),
+                              step("WaitElement", "upgrade-popup/max-upgrade-button"),
+                              step("Tap", "upgrade-popup/max-upgrade-button"),
+                              step("WaitText", "upgrade-popup/progress-label", "5/5"),
+                              step("Tap", "upgrade-popup/close-button"),
+                              step("WaitText", "BLASTER/rank-up-cost-label", "8/8"),
+                              step("Tap", "BLASTER/rank-up-button"),
+                              step("WaitElement", "rank-up-popup/rank-up-button"),
+                              step("Tap", "rank-up-popup/rank-up-button"),
+                              step("WaitText", "rank-up-confirm-view/title-label", "RANK UP SUCCESSFUL"),
+                              step("WaitElement", "rank-up-confirm-view/close-label"),
+                              step("Tap", "rank-up-confirm-view/rank-up-container"),
+                              step("WaitElement", "ARMOR/rank-up-button"),
+                              step("Tap", "ARMOR/rank-up-button"),
+                              step("WaitText", "rank-up-confirm-view/title-label", "GEAR UNLOCKED"),
+                              step("WaitElement", "rank-up-confirm-view/close-label"),
+                              step("Tap", "rank-up-confirm-view/rank-up-container"),
+                              step("WaitElement", "ARMOR/rank-up-button"),
+                              {{"At", 0}, {"Action", "Quit"}}})}};
+  nlohmann::json again = {
+      {"steps",
+       nlohmann::json::array({{{"At", 0}, {"Action", "WaitScene"}, {"Scene", "Game/Scenes/MainMenu"}},
+                              step("WaitText", "tech-parts-label", "50"),
+                              step("Tap", "inventory-tab"),
+                              step("WaitText", "BLASTER/level-value", "5/12"),
+                              step("WaitText", "ARMOR/level-value", "1/5"),
+                              step("WaitText", "BLASTER/rank-up-cost-label", "0/15"),
+                              {{"At", 3}, {"Action", "Quit"}}})}};
+  const fs::path content =
+      ContentWithScripts(dir.parent_path() / "content", {{"Input/Gear", gear}, {"Input/GearAgain", again}});
+  const GameRun second = Play(dir, 60, "--input-script Input/Gear", content);
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(
+      second.Log,
+      {"Input script: tapped \"BLASTER/upgrade-button\"",
+       "reached \"upgrade-popup/progress-label\", text \"2/5\"", "reached \"tech-parts-label\", text \"800\"",
+       "reached \"upgrade-popup/progress-label\", text \"5/5\"",
+       "reached \"rank-up-confirm-view/title-label\", text \"RANK UP SUCCESSFUL\"",
+       "reached \"rank-up-confirm-view/title-label\", text \"GEAR UNLOCKED\"", "Input script: quit."}));
+
+  const GameRun third = Play(dir, 30, "--input-script Input/GearAgain", content);
+  ASSERT_EQ(third.ExitCode, 0) << third.Log;
+  EXPECT_EQ(third.Log.find("[error]"), std::string::npos) << third.Log;
+  EXPECT_TRUE(InOrder(third.Log, {"reached \"BLASTER/level-value\", text \"5/12\"", "Input script: quit."}));
+
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  std::map<std::string, std::pair<int, int>> gearHeld;
+  for (auto& item : record->Profile->Inventory)
+    if (item) gearHeld[item->Type] = {item->Level, item->Rank};
+  EXPECT_EQ(gearHeld["BLASTER"], std::make_pair(5, 2));
+  EXPECT_EQ(gearHeld["ARMOR"].second, 1);
+  EXPECT_EQ(record->Profile->Balance->Parts, 50);
+  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 0);
+  EXPECT_EQ(record->Profile->Materials->ArmorMaterials, 0);
+
+  std::map<std::string, int> events;
+  std::ifstream analytics(dir / "analytics.jsonl");
+  for (std::string line; std::getline(analytics, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    if (!event.is_discarded()) ++events[event.value("event", "")];
+  }
+  EXPECT_EQ(events["inventoryUpgrade"], 1);
+  EXPECT_EQ(events["inventoryMaxUpgrade"], 1);
+  EXPECT_EQ(events["inventoryRankUp"], 2);
+}
+
 TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {
   const GameRun run = Play(dir, 1, "--input-script Input/NoSuchScript");
   EXPECT_EQ(run.ExitCode, 2);

@@ -147,6 +147,27 @@ TEST(LabelTest, RichTextTagsAreReadNotShown) {
   EXPECT_EQ(label.PlainText(), "Shop\nUnlocked now a<b c");
 }
 
+TEST(LabelTest, StyleRunsKeepTheirStyleNames) {
+  Label label("Upgrade costs <style=\"stat-red\">1,250</style> tech parts.");
+  EXPECT_EQ(label.PlainText(), "Upgrade costs 1,250 tech parts.");
+  auto runs = label.StyledRuns();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].Text, "Upgrade costs ");
+  EXPECT_EQ(runs[0].Style, "");
+  EXPECT_EQ(runs[1].Text, "1,250");
+  EXPECT_EQ(runs[1].Style, "stat-red");
+  EXPECT_EQ(runs[2].Text, " tech parts.");
+  // Nested styles count innermost; a stray close changes nothing.
+  label.SetText("<style=stat>a<style=\"stat-green\">b</style>c</style></style>d");
+  runs = label.StyledRuns();
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].Style, "stat");
+  EXPECT_EQ(runs[1].Style, "stat-green");
+  EXPECT_EQ(runs[2].Style, "stat");
+  EXPECT_EQ(runs[3].Text, "d");
+  EXPECT_EQ(runs[3].Style, "");
+}
+
 TEST(ScrollViewTest, ChildrenGoIntoTheContentContainer) {
   auto view = std::make_shared<ScrollView>();
   auto row = Named("row");
