@@ -31,6 +31,7 @@ class RankUpViewController : public pb::Component, public IRankUpViewEvents {
   void Show();
   void Hide();
   bool Shown() const { return _shown; }
+  void SetShowFps(bool show) { _showFps = show; }
 
   void OnCloseClick() override;
 

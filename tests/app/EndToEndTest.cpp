@@ -412,14 +412,16 @@ TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
                               step("WaitText", "upgrade-popup/progress-label", "5/5"),
                               step("Tap", "upgrade-popup/close-button"),
                               step("WaitText", "BLASTER/rank-up-cost-label", "8/8"),
-                              step("Tap", "BLASTER/rank-up-button"),
+                              {{"At", 0.5},
+                               {"Action", "Tap"},
+                               {"Element", "BLASTER/rank-up-button"}},  // once the overlay faded
                               step("WaitElement", "rank-up-popup/rank-up-button"),
                               step("Tap", "rank-up-popup/rank-up-button"),
                               step("WaitText", "rank-up-confirm-view/title-label", "RANK UP SUCCESSFUL"),
                               step("WaitElement", "rank-up-confirm-view/close-label"),
                               step("Tap", "rank-up-confirm-view/rank-up-container"),
                               step("WaitElement", "ARMOR/rank-up-button"),
-                              step("Tap", "ARMOR/rank-up-button"),
+                              {{"At", 0.5}, {"Action", "Tap"}, {"Element", "ARMOR/rank-up-button"}},
                               step("WaitText", "rank-up-confirm-view/title-label", "GEAR UNLOCKED"),
                               step("WaitElement", "rank-up-confirm-view/close-label"),
                               step("Tap", "rank-up-confirm-view/rank-up-container"),
@@ -434,6 +436,20 @@ TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
                               step("WaitText", "ARMOR/level-value", "1/5"),
                               step("WaitText", "BLASTER/rank-up-cost-label", "0/15"),
                               {{"At", 3}, {"Action", "Quit"}}})}};
+  // Every tap waits for its target to be laid out and settled first.
+  for (nlohmann::json* script : {&gear, &again}) {
+    nlohmann::json steps = nlohmann::json::array();
+    for (auto& s : script->at("steps")) {
+      if (s.at("Action") == "Tap") {
+        nlohmann::json wait = step("WaitElement", s.at("Element").get<std::string>().c_str());
+        wait["At"] = s.at("At");  // a pause asked before a tap comes before its wait
+        s["At"] = 0;
+        steps.push_back(wait);
+      }
+      steps.push_back(s);
+    }
+    (*script)["steps"] = steps;
+  }
   const fs::path content =
       ContentWithScripts(dir.parent_path() / "content", {{"Input/Gear", gear}, {"Input/GearAgain", again}});
   const GameRun second = Play(dir, 60, "--input-script Input/Gear", content);

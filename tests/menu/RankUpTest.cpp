@@ -270,6 +270,16 @@ TEST_F(RankUpTest, OnlyAShownRevealLeavesFullScreenModeAndTheMusicFollowsIt) {
   EXPECT_EQ(menu->TabIndex(), 1) << "back to the tab it came from";
 }
 
+TEST_F(RankUpTest, TheFrameRateReadoutSkipsAFrameOfNoTime) {
+  Gear({{"BLASTER", 1, 2}}, 0);
+  BuildRankUp();
+  reveal->SetShowFps(true);
+  Frame(0);
+  EXPECT_EQ(RevealText("rank-title"), "RARITY") << "no rate from a frame of no time";
+  Frame(0.1f);
+  EXPECT_EQ(RevealText("rank-title"), "100");  // smoothed from zero: 1 / (0.1 * 0.1)
+}
+
 TEST_F(RankUpTest, NoRecordNoReveal) {
   Gear({}, 0);
   BuildRankUp();

@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "GearFixture.h"
+#include "backend/sync/PlayerCommandBatch.h"
 #include "menu/Alerts.h"
 #include "menu/UpgradePopupAnimator.h"
+#include "platform/services/NetworkReachability.h"
+#include "platform/services/ScriptedCloudFunctionService.h"
+#include "platform/services/ScriptedCloudServices.h"
+#include "platform/services/ScriptedGamesService.h"
+#include "platform/services/ScriptedPlayerAuthentication.h"
 
 namespace menutest {
 namespace {
@@ -287,6 +293,61 @@ TEST_F(UpgradePopupTest, AnUpgradeTheCloudRefusesComesBackAsTheOldLevelOnCardAnd
   EXPECT_EQ(PopupText("progress-label"), "3/5");
   EXPECT_EQ(CardText("BLASTER", "level-value"), "3/5");
   EXPECT_TRUE(PopupHas("upgrade-button", UpgradePopupController::greenClass));
+}
+
+// The same through the synchroniser and a scripted cloud that answers the upgrade's batch
+// with its own profile, still at the old level.
+class UpgradeSyncTest : public UpgradePopupTest {
+ protected:
+  void SetUp() override {
+    UpgradePopupTest::SetUp();
+    auto games = std::make_shared<pb::ScriptedGamesService>();
+    games->Status = pb::GamesServiceStatus::Canceled;
+    pb::CloudServices::Set(std::make_shared<pb::ScriptedCloudServices>());
+    pb::PlayerAuthentication::Set(std::make_shared<pb::ScriptedPlayerAuthentication>());
+    pb::GamesService::Set(games);
+    pb::CloudFunctions::Set(cloud);
+    pb::NetworkReachability::Set(std::make_shared<pb::ScriptedNetworkReachability>());
+  }
+  void TearDown() override {
+    UpgradePopupTest::TearDown();
+    pb::CloudServices::Set(nullptr);
+    pb::PlayerAuthentication::Set(nullptr);
+    pb::GamesService::Set(nullptr);
+    pb::CloudFunctions::Set(nullptr);
+    pb::NetworkReachability::Set(nullptr);
+  }
+  /// Frames until the cloud has been called `count` times (at most 10 s).
+  void UntilCalls(size_t count) {
+    for (int i = 0; i < 600 && cloud->Calls().size() < count; ++i) Frame();
+    ASSERT_EQ(cloud->Calls().size(), count);
+  }
+  std::shared_ptr<pb::ScriptedCloudFunctionService> cloud =
+      std::make_shared<pb::ScriptedCloudFunctionService>();
+};
+
+TEST_F(UpgradeSyncTest, AnUpgradeTheCloudRefusesRebindsCardAndPopupToTheCloudsLevel) {
+  Open(3, 250);
+  const auto server =
+      planetbot::ProfileJson::EncodeProfile(*planetbot::PlayerStateManager::Instance().PlayerData());
+  engine->CreateGameObject("Batch")->AddComponent<planetbot::PlayerCommandBatch>();
+  UntilCalls(1);
+  cloud->Respond(server);
+  Frame();
+  ASSERT_TRUE(Tap("upgrade-button"));
+  UntilFilled();
+  ASSERT_EQ(PopupText("progress-label"), "4/5");
+  UntilCalls(2);
+  EXPECT_EQ(planetbot::ProfileJson::DecodeCommands(cloud->Calls().back().Arguments.at("commands")).at(0).Type,
+            BatchCommandType::UPGRADE);
+  cloud->Respond(server);  // refused: the profile comes back unchanged
+  Frame();
+  Frame();
+  EXPECT_TRUE(stack().Empty());
+  EXPECT_EQ(Record("BLASTER")->Level, 3);
+  EXPECT_EQ(PopupText("progress-label"), "3/5");
+  EXPECT_EQ(CardText("BLASTER", "level-value"), "3/5");
+  EXPECT_EQ(Parts(), 250);
 }
 
 TEST_F(UpgradePopupTest, TheOverlayTapHidesThePopupAndItsSlideEndsHidden) {
