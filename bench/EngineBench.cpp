@@ -102,13 +102,17 @@ class Idle : public pb::Component {
 };
 
 // N roots, each with one child holding one component; all destroyed at the end of a frame.
+// The frame between runs the components' Start and updates, as a level's would. Untimed
+// cycles first grow the engine's lists (queues alternate between two buffers, so two cycles)
+// and touch the fresh pages, once-only costs that are not the per-object figure; a third
+// counts heap blocks per object.
 void CreateAndDestroy(benchmark::State& state) {
   pb::Log::SetConsoleLevel(pb::LogLevel::Error);
   const int n = static_cast<int>(state.range(0));
   auto engine = std::make_unique<pb::Engine>();
   engine->Scenes().CreateScene("Bench");
   std::vector<pb::GameObject*> roots(static_cast<size_t>(n));
-  for (auto _ : state) {
+  auto cycle = [&] {
     for (int i = 0; i < n; ++i) {
       auto* root = engine->CreateGameObject("Root");
       engine->CreateGameObject("Child", root)->AddComponent<Idle>();
@@ -116,9 +120,18 @@ void CreateAndDestroy(benchmark::State& state) {
     }
     for (auto* root : roots) root->Destroy();
     engine->Step(1.0f / 60.0f);
-  }
+  };
+  cycle();
+  cycle();
+  const int64_t before = g_allocations.load();
+  g_counting = true;
+  cycle();
+  g_counting = false;
+  const double blocks = static_cast<double>(g_allocations.load() - before) / n;
+  for (auto _ : state) cycle();
   state.counters["per_object"] =
       benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_object"] = blocks;
 }
 BENCHMARK(CreateAndDestroy)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

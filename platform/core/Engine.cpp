@@ -449,7 +449,7 @@ void Engine::DestroyComponentNow(Component* c) {
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) {
     std::unique_ptr<Component> doomed = std::move(*it);
-    list.erase(it);
+    list.erase(static_cast<size_t>(it - list.begin()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -75,8 +76,25 @@ void LayerMask::SetLayerNames(const std::vector<std::string>& names) {
 
 // ---- game object ----
 
+namespace {
+// Tags come from a small fixed set in content; each object points at the shared copy.
+// Nodes of the set never move, so the pointers stay good.
+const std::string* InternTag(const std::string& tag) {
+  static auto* tags = new std::unordered_set<std::string>();
+  return &*tags->insert(tag).first;
+}
+const std::string* UntaggedTag() {
+  static const std::string* untagged = InternTag("Untagged");
+  return untagged;
+}
+}  // namespace
+
 GameObject::GameObject(std::string name, Scene* scene)
-    : _name(std::move(name)), _scene(scene), _transform(*this) {}
+    : _name(std::move(name)), _tag(UntaggedTag()), _scene(scene), _transform(*this) {}
+
+void GameObject::SetTag(const std::string& tag) {
+  if (*_tag != tag) _tag = InternTag(tag);
+}
 
 GameObject::~GameObject() {
   // Children first, then components, so nothing reads a half-destroyed parent.
@@ -142,7 +160,7 @@ void GameObject::Link(GameObject* parent, std::unique_ptr<GameObject> object) {
     return;
   }
   object->_parent = parent;
-  object->_siblingIndex = parent->_children.size();
+  object->_siblingIndex = static_cast<uint32_t>(parent->_children.size());
   parent->_children.push_back(std::move(object));
 }
 
@@ -152,8 +170,8 @@ std::unique_ptr<GameObject> GameObject::Unlink() {
   const size_t index = _siblingIndex;
   if (index >= list.size() || list[index].get() != this) return nullptr;
   std::unique_ptr<GameObject> self = std::move(list[index]);
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-  for (size_t i = index; i < list.size(); ++i) list[i]->_siblingIndex = i;
+  list.erase(index);
+  for (size_t i = index; i < list.size(); ++i) list[i]->_siblingIndex = static_cast<uint32_t>(i);
   _parent = nullptr;
   return self;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/InlineList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -38,14 +39,17 @@ class LayerMask {
 /// it is a root.
 class GameObject final : public Object {
  public:
+  using ChildList = InlineList<std::unique_ptr<GameObject>>;
+  using ComponentList = InlineList<std::unique_ptr<Component>>;
+
   GameObject(std::string name, Scene* scene);
   ~GameObject() override;
 
   const std::string& GetName() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
-  const std::string& GetTag() const { return _tag; }
-  void SetTag(std::string tag) { _tag = std::move(tag); }
-  bool CompareTag(const std::string& tag) const { return _tag == tag; }
+  const std::string& GetTag() const { return *_tag; }
+  void SetTag(const std::string& tag);
+  bool CompareTag(const std::string& tag) const { return *_tag == tag; }
   int GetLayer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }
   /// Marked for static batching in content.
@@ -63,7 +67,7 @@ class GameObject final : public Object {
 
   // ---- hierarchy ----
   GameObject* GetParent() const { return _parent; }
-  const std::vector<std::unique_ptr<GameObject>>& GetChildren() const { return _children; }
+  const ChildList& GetChildren() const { return _children; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
   GameObject* GetChild(int index) const { return _children.at(index).get(); }
   /// First descendant (depth first) with the name; a name with "/" is a path of children.
@@ -75,7 +79,7 @@ class GameObject final : public Object {
   GameObject* GetRoot();
 
   // ---- components ----
-  const std::vector<std::unique_ptr<Component>>& GetComponentList() const { return _components; }
+  const ComponentList& GetComponentList() const { return _components; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -181,17 +185,18 @@ class GameObject final : public Object {
   /// for roots and in the count of later siblings for children (their order is kept).
   std::unique_ptr<GameObject> Unlink();
 
-  std::string _name;
-  std::string _tag = "Untagged";
+  // Small fields first: they fill the tail of Object's own fields.
   int _layer = 0;
+  uint32_t _siblingIndex = 0;  // place in the parent's children or the scene's roots
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _static = false;
+  std::string _name;
+  const std::string* _tag;  // one shared copy per distinct tag (a level has a handful)
   Scene* _scene;
   GameObject* _parent = nullptr;
-  size_t _siblingIndex = 0;  // place in the parent's children or the scene's roots
-  std::vector<std::unique_ptr<GameObject>> _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  ChildList _children;
+  ComponentList _components;
   Transform _transform;
 };
 

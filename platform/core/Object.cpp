@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ObjectStorage.h"
 
 namespace pb {
 namespace {
@@ -48,6 +49,23 @@ Object::~Object() {
   t.Slots[_slot].Target = nullptr;
   ++t.Slots[_slot].Generation;
   t.Free.push_back(_slot);
+}
+
+void* Object::operator new(std::size_t size) {
+  return detail::ObjectStorage::Allocate(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+  detail::ObjectStorage::Free(block, size);
+}
+
+// Over-aligned kinds are rare; they take the global heap.
+void* Object::operator new(std::size_t size, std::align_val_t align) {
+  return ::operator new(size, align);
+}
+
+void Object::operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+  ::operator delete(block, size, align);
 }
 
 uint32_t Object::HandleGeneration() const {

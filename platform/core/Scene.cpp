@@ -24,7 +24,7 @@ GameObject* Scene::FindObject(const std::string& name) const {
 
 void Scene::AddRoot(std::unique_ptr<GameObject> root) {
   root->_parent = nullptr;
-  root->_siblingIndex = _roots.size();
+  root->_siblingIndex = static_cast<uint32_t>(_roots.size());
   _roots.push_back(std::move(root));
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
   // Squeezing when the holes are half the list keeps removal amortised constant time.
   if (_rootHoles >= 16 && _rootHoles * 2 >= _roots.size()) {
     std::erase(_roots, nullptr);
-    for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->_siblingIndex = i;
+    for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->_siblingIndex = static_cast<uint32_t>(i);
     _rootHoles = 0;
   }
   return taken;
