@@ -25,4 +25,10 @@ class ContentError : public std::runtime_error {
   explicit ContentError(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// Raised for a value a switch does not know (an enumeration value outside its list).
+class NotImplementedError : public std::logic_error {
+ public:
+  NotImplementedError() : std::logic_error("") {}
+};
+
 }  // namespace pb

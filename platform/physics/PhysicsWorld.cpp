@@ -462,6 +462,15 @@ void PhysicsWorld::FixedStep() {
     b->ApplyPendingMove();
   }
   Sync(true);
+  // Swept moves are clipped once everything else stands where the game left it.
+  bool clipped = false;
+  for (auto* b : _bodies)
+    if (b->_sweepFrom) {
+      Vector3 from = *b->_sweepFrom;
+      b->_sweepFrom.reset();
+      clipped |= Sweep(*b, from);
+    }
+  if (clipped) Sync(false);  // the colliders that ride on a clipped body
   for (auto* b : _bodies) {
     if (b->GetIsKinematic()) continue;
     btRigidBody* rb = BodyOf(*b);
@@ -475,6 +484,72 @@ void PhysicsWorld::FixedStep() {
   WriteBack();
   SyncTransforms();  // colliders that follow a body that moved
   CollectContacts();
+}
+
+namespace {
+
+/// The closest solid collider a swept body meets: its own colliders, triggers, layers it
+/// ignores and colliders it already touches are let through.
+class SweepFilter : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SweepFilter(const btVector3& from, const btVector3& to, const PhysicsWorld& world, const Rigidbody& body,
+              int layer, const std::vector<int32_t>& touching)
+      : ClosestConvexResultCallback(from, to),
+        _world(world),
+        _body(body),
+        _layer(layer),
+        _touching(touching) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* e = o ? static_cast<const ColliderEntry*>(o->getUserPointer()) : nullptr;
+    if (!e || e->Trigger || e->Attached == &_body) return false;
+    if (&e->Owner->GetGameObject() == &_body.GetGameObject()) return false;
+    if (!_world.GetLayerCollision(_layer, e->Layer)) return false;
+    return std::find(_touching.begin(), _touching.end(), IdOf(e->Owner)) == _touching.end();
+  }
+
+ private:
+  const PhysicsWorld& _world;
+  const Rigidbody& _body;
+  int _layer;
+  const std::vector<int32_t>& _touching;
+};
+
+// How far a clipped move reaches into what stopped it, so the step's contact test sees the
+// overlap rather than a touch.
+constexpr float SweepReach = 0.02f;
+
+}  // namespace
+
+bool PhysicsWorld::Sweep(Rigidbody& body, const Vector3& from) {
+  Collider* primary = body.PrimaryCollider();
+  if (!primary || !primary->_entry || !primary->_entry->InWorld) return false;
+  ColliderEntry& e = *primary->_entry;
+  auto* convex = dynamic_cast<btConvexShape*>(e.Shape.get());
+  if (!convex || e.Compound->getNumChildShapes() != 1) return false;
+  Transform& t = body.GetTransform();
+  Vector3 to = t.GetPosition();
+  Vector3 move = to - from;
+  float length = Vec3::Magnitude(move);
+  if (length < 1e-5f) return false;
+  // What the body touches after the last step is already reported (a shot flying on out of
+  // the enemy it just hit) and must not hold it.
+  int32_t self = IdOf(primary);
+  _sweepTouching.clear();
+  for (auto& [key, pair] : _pairs) {
+    if (key.first == self) _sweepTouching.push_back(key.second);
+    if (key.second == self) _sweepTouching.push_back(key.first);
+  }
+  const btTransform& local = e.Compound->getChildTransform(0);
+  btTransform start = detail::ToBullet(from, t.GetRotation()) * local;
+  btTransform end = detail::ToBullet(to, t.GetRotation()) * local;
+  SweepFilter filter(start.getOrigin(), end.getOrigin(), *this, body, e.Layer, _sweepTouching);
+  _bt->World.convexSweepTest(convex, start, end, filter);
+  if (!filter.hasHit()) return false;
+  float reach = std::min(length, length * filter.m_closestHitFraction + SweepReach);
+  t.SetPosition(from + move * (reach / length));
+  return true;
 }
 
 bool PhysicsWorld::Reports(const Collider& a, const Collider& b) const {

@@ -112,6 +112,8 @@ class PhysicsWorld {
   void WriteBack();
   bool Reports(const Collider& a, const Collider& b) const;
   void SendExitsOf(Collider& collider);
+  /// Stops a swept kinematic move at the first solid collider on its way; true when it did.
+  bool Sweep(Rigidbody& body, const Vector3& from);
 
   Engine& _engine;
   std::unique_ptr<detail::BulletParts> _bt;
@@ -134,6 +136,7 @@ class PhysicsWorld {
   };
   std::vector<PendingEvent> _pending;
   std::vector<PendingEvent>* _delivering = nullptr;  // the events being handed out now
+  std::vector<int32_t> _sweepTouching;               // reused by each swept move
   uint32_t _matrix[32];
   Vector3 _gravity{0, -9.81f, 0};
   bool _queriesHitTriggers = false;

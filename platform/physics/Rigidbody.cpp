@@ -145,6 +145,8 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 
 void Rigidbody::ApplyPendingMove() {
   Transform& t = GetTransform();
+  _sweepFrom.reset();
+  if (SweepMoves && _kinematic && _movePosition) _sweepFrom = t.GetPosition();
   if (_movePosition && _moveRotation)
     t.SetPositionAndRotation(*_movePosition, *_moveRotation);
   else if (_movePosition)

@@ -25,6 +25,11 @@ class Rigidbody : public Component {
   float AngularDrag = 0.05f;  ///< angular damping per second, >= 0
   bool UseGravity = true;
   bool FreezeRotation = false;  ///< keeps the body upright (no angular motion)
+  /// For fast kinematic bodies (shots): a `MovePosition` sweeps the body's shape from where it
+  /// is to the new position and stops it just inside the first solid collider its layer
+  /// touches, so the step's contacts report it however thin the collider. Triggers and the
+  /// colliders it already touches do not stop it. Needs a convex shape (box, sphere, capsule).
+  bool SweepMoves = false;
 
   bool GetIsKinematic() const { return _kinematic; }
   void SetIsKinematic(bool kinematic);
@@ -61,7 +66,8 @@ class Rigidbody : public Component {
         .Field("AngularDrag", &Rigidbody::AngularDrag)
         .Field("UseGravity", &Rigidbody::UseGravity)
         .Field("IsKinematic", &Rigidbody::_kinematic)
-        .Field("FreezeRotation", &Rigidbody::FreezeRotation);
+        .Field("FreezeRotation", &Rigidbody::FreezeRotation)
+        .Field("SweepMoves", &Rigidbody::SweepMoves);
   }
 
  protected:
@@ -78,6 +84,7 @@ class Rigidbody : public Component {
   bool _registered = false;      // enabled and known to the world
   btRigidBody* _body = nullptr;  // owned by the world while this body has a shape
   std::optional<Vector3> _movePosition;
+  std::optional<Vector3> _sweepFrom;  // where a swept move of this step started
   std::optional<Quaternion> _moveRotation;
   // Settings last given to Bullet, so changed fields are seen at the next step.
   float _appliedMass = -1, _appliedDrag = -1, _appliedAngularDrag = -1;
