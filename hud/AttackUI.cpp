@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/Tweens.h"
+#include "player/PlayerControls.h"
 
 namespace planetbot {
 
@@ -129,6 +130,7 @@ void AttackUI::OnLeftTrigger() {
   if (!_inputEnabled || !missile || _missileButtonStyle == AttackButtonStyle::Hidden || missile->Reloading())
     return;
   OnMissileAttack.Raise(*missile);
+  PlayerControls::OnMissileAttack.Raise(*missile);
 }
 
 void AttackUI::OnRightTrigger() {
@@ -140,6 +142,7 @@ void AttackUI::OnRightTrigger() {
     return;
   }
   OnShotgunAttack.Raise(*shotgun);
+  PlayerControls::OnShotgunAttack.Raise(*shotgun);
 }
 
 void AttackUI::ApplyButtonsPosition(SettingsButtonsPosition position) {

@@ -21,6 +21,8 @@ class AttackUI : public pb::Component {
  public:
   static inline pb::Event<AttackButton&> OnMissileAttack;
   static inline pb::Event<AttackButton&> OnShotgunAttack;
+  // The weapons hear the same presses through `PlayerControls::OnMissileAttack` and
+  // `OnShotgunAttack`, raised right after these; they answer on the button.
 
   /// The registered instance, or null while none is loaded.
   static AttackUI* Instance();

@@ -11,6 +11,7 @@
 #include "platform/presentation/Material.h"
 #include "platform/presentation/ParticleSystem.h"
 #include "platform/presentation/Renderer.h"
+#include "player/IWeaponTarget.h"
 #include "player/WorkbenchConfig.h"
 
 namespace planetbot {
@@ -20,7 +21,7 @@ class EnemyStats;
 /// An enemy's hit points, the only way to hurt it. Hits, chill and confusion reach the other
 /// components of the object through their handler interfaces, the host first. The stats are
 /// the host's on the same object.
-class EnemyHealth : public pb::Component {
+class EnemyHealth : public pb::Component, public IWeaponTarget {
  public:
   /// While set, hits remove nothing (but still count as hits). Content only.
   bool ShieldActive = false;
@@ -33,9 +34,10 @@ class EnemyHealth : public pb::Component {
   bool Dead() const { return _currentHP <= 0; }
   planetbot::EnemyType EnemyType() const;
 
-  void TakeDamage(const EnemyDamage& damage);
+  void TakeDamage(const EnemyDamage& damage) override;
   /// Confuses the enemy for the missile upgrade's duration.
-  void Confuse();
+  void Confuse() override;
+  bool IsBoss() const override { return EnemyType() == planetbot::EnemyType::Boss; }
   void ChillStart(float seconds);
   void ChillRecover();
 

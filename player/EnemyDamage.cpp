@@ -1,4 +1,4 @@
-#include "enemies/core/EnemyDamage.h"
+#include "player/EnemyDamage.h"
 
 namespace planetbot {
 
