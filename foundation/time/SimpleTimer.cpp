@@ -9,6 +9,11 @@ std::shared_ptr<const SimpleTimer> SimpleTimer::CreateFromSeconds(float seconds,
   return std::make_shared<const SimpleTimer>(now + seconds, unscaled);
 }
 
+SimpleTimer SimpleTimer::FromSeconds(float seconds, bool unscaled) {
+  float now = unscaled ? pb::Time::UnscaledTime() : pb::Time::GameTime();
+  return SimpleTimer(now + seconds, unscaled);
+}
+
 std::shared_ptr<const SimpleTimer> SimpleTimer::CreateExpiredTimer() {
   return std::make_shared<const SimpleTimer>(pb::Time::GameTime(), false);
 }

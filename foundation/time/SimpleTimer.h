@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace planetbot {
 
@@ -12,6 +13,9 @@ enum class SimpleTimerState { Running = 0, Expired = 1 };
 class SimpleTimer {
  public:
   static std::shared_ptr<const SimpleTimer> CreateFromSeconds(float seconds, bool unscaled = false);
+  /// The same timer as a value, for owners that restart one often (a weapon's fire interval)
+  /// and must not allocate; held as `std::optional<SimpleTimer>`, empty when dropped.
+  static SimpleTimer FromSeconds(float seconds, bool unscaled = false);
   /// A scaled-clock timer that is expired from the start.
   static std::shared_ptr<const SimpleTimer> CreateExpiredTimer();
 
@@ -27,6 +31,12 @@ class SimpleTimer {
   static bool Expired(const std::shared_ptr<const SimpleTimer>& t) { return Expired(t.get()); }
   static bool ExpiredOrNotRunning(const std::shared_ptr<const SimpleTimer>& t) {
     return ExpiredOrNotRunning(t.get());
+  }
+
+  static bool Running(const std::optional<SimpleTimer>& t) { return Running(t ? &*t : nullptr); }
+  static bool Expired(const std::optional<SimpleTimer>& t) { return Expired(t ? &*t : nullptr); }
+  static bool ExpiredOrNotRunning(const std::optional<SimpleTimer>& t) {
+    return ExpiredOrNotRunning(t ? &*t : nullptr);
   }
 
   SimpleTimer(float targetTime, bool unscaled) : _targetTime(targetTime), _unscaled(unscaled) {}
