@@ -1,5 +1,6 @@
 #include "hud/standin/ScreenSpaceUI.h"
 
+#include "hud/AttackUI.h"
 #include "hud/JoystickUI.h"
 #include "hud/ObstacleUI.h"
 #include "level/Gameplay.h"
@@ -17,10 +18,12 @@ void ScreenSpaceUI::OnSplashHidden() {
 
 void ScreenSpaceUI::OnGameReady() {
   if (auto* joystick = JoystickUI::Instance()) joystick->Show();
+  if (auto* attack = AttackUI::Instance()) attack->Show(0);
 }
 
 void ScreenSpaceUI::OnGameOver() {
   if (auto* joystick = JoystickUI::Instance()) joystick->Hide();
+  if (auto* attack = AttackUI::Instance()) attack->Hide();
 }
 
 void ScreenSpaceUI::OnRespawnStart() {

@@ -6,12 +6,12 @@
 namespace planetbot {
 
 /// The screen HUD's answers to the level's phases: play once the level cover is gone, the
-/// controls at ready and off again at game over.
+/// controls (the joystick and the attack panel) at ready and off again at game over.
 ///
 /// STAND-IN for the in-level interface's screen HUD: it starts play, shows or hides the
 /// joystick, brings the jetpack panel in and out with obstacle sections, and stops and
-/// restarts game time for dialogs, nothing else. The interface's own HUD replaces this file
-/// and keeps these names.
+/// restarts game time for dialogs, nothing else; the attack panel stays in for the whole level. The
+/// interface's own HUD replaces this file and keeps these names.
 class ScreenSpaceUI : public pb::Component {
  public:
   void OnSplashHidden();

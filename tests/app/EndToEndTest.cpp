@@ -199,14 +199,17 @@ TEST_F(EndToEndTest, ASecondStartSignsTheSamePlayerIn) {
 }
 
 TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel) {
-  const GameRun run = Play(dir, 40, "--input-script Input/TutorialWalk");
+  const GameRun run = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
   EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
-  // In order: the level is won, its victory view is clicked through, the loader sends the victory, the menu
-  // opens for a player who is no longer new.
+  // In order: the arena's three droids fall to the cone blast the script releases, the level is
+  // won, its victory view is clicked through, the loader sends the victory, the menu opens for a
+  // player who is no longer new.
   size_t at = 0;
   for (const char* line :
-       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Level 0 won.",
+       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Enemy TrainingDroid destroyed by Shotgun.",
+        "Enemy TrainingDroid destroyed by Shotgun.", "Enemy TrainingDroid destroyed by Shotgun.",
+        "Cone blast: 3 targets", "Level 0 won.",
         // The tutorial drops no loot yet: the view counts nothing and waits for its button.
         "Victory view: 0 coins, 0 tech parts, 0 power cores, 0 materials", "Victory view: open chest",
         "Loaded scene Game/Scenes/Loader", "Processing 1 commands...",
@@ -222,6 +225,7 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   for (std::string line; std::getline(analytics, line);)
     events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
   EXPECT_NE(std::find(events.begin(), events.end(), "jetpackUsed"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "shotgunUsed"), events.end());
   EXPECT_EQ(std::find(events.begin(), events.end(), "respawn"), events.end());
 
   const std::string playerId = PlayerIdIn(run.Log);
