@@ -21,14 +21,4 @@ class IWeaponTarget {
   ~IWeaponTarget() = default;
 };
 
-/// A barrel as the weapons push it: the level's barrels implement it. The push's length
-/// decides whether the barrel ignites.
-class IWeaponBarrel {
- public:
-  virtual void Knockback(const pb::Vector3& force) = 0;
-
- protected:
-  ~IWeaponBarrel() = default;
-};
-
 }  // namespace planetbot

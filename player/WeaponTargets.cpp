@@ -14,7 +14,7 @@ WeaponHit WeaponTargets::Of(pb::Collider& collider) {
   WeaponHit hit;
   if (auto* target = o.GetComponentInParent<IWeaponTarget>(true)) {
     if (auto* c = dynamic_cast<pb::Component*>(target)) hit = {target, nullptr, &c->GetGameObject()};
-  } else if (auto* barrel = o.GetComponentInParent<IWeaponBarrel>(true)) {
+  } else if (auto* barrel = o.GetComponentInParent<IBarrel>(true)) {
     if (auto* c = dynamic_cast<pb::Component*>(barrel)) hit = {nullptr, barrel, &c->GetGameObject()};
   }
   return hit;

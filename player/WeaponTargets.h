@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "player/IBarrel.h"
 #include "player/IWeaponTarget.h"
 
 namespace pb {
@@ -16,7 +17,7 @@ namespace planetbot {
 /// One enemy or barrel a weapon reaches, and the object that carries it.
 struct WeaponHit {
   IWeaponTarget* Target = nullptr;  ///< an enemy's hit points, or null
-  IWeaponBarrel* Barrel = nullptr;  ///< a barrel, or null
+  IBarrel* Barrel = nullptr;        ///< a barrel, or null
   pb::GameObject* Object = nullptr;
 };
 

@@ -77,7 +77,7 @@ class TestEnemy : public pb::Component, public planetbot::IWeaponTarget {
 };
 
 /// A barrel that writes down its pushes.
-class TestBarrel : public pb::Component, public planetbot::IWeaponBarrel {
+class TestBarrel : public pb::Component, public planetbot::IBarrel {
  public:
   std::vector<pb::Vector3> Pushes;
   std::vector<std::string>* Journal = nullptr;
@@ -85,6 +85,7 @@ class TestBarrel : public pb::Component, public planetbot::IWeaponBarrel {
     Pushes.push_back(force);
     if (Journal) Journal->push_back("barrel " + GetGameObject().GetName());
   }
+  bool IsIgnited() const override { return false; }
 };
 
 /// A release-to-fire button that writes down its answers.
