@@ -202,14 +202,16 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   const GameRun run = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
   EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
-  // In order: the arena's three droids fall to the cone blast the script releases, the level is
-  // won, its victory view is clicked through, the loader sends the victory, the menu opens for a
-  // player who is no longer new.
+  // In order: the robot stops in the arena, picks its first target, the cone blast the script
+  // releases fells the three droids that came at it and a missile the one left further on, the
+  // level is won, its victory view is clicked through, the loader sends the victory, the menu
+  // opens for a player who is no longer new.
   size_t at = 0;
   for (const char* line :
-       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Enemy TrainingDroid destroyed by Shotgun.",
+       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Primary target TrainingDroid",
         "Enemy TrainingDroid destroyed by Shotgun.", "Enemy TrainingDroid destroyed by Shotgun.",
-        "Cone blast: 3 targets", "Level 0 won.",
+        "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 3 targets", "Missile volley: 1",
+        "Enemy TrainingDroid destroyed by Missile.", "Level 0 won.",
         // The view counts what the droids dropped and waits for its button.
         "Victory view: ", "Victory view: open chest", "Loaded scene Game/Scenes/Loader",
         "Processing 1 commands...", "Batch process completed. Remaining commands: 0",
@@ -226,6 +228,7 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
     events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
   EXPECT_NE(std::find(events.begin(), events.end(), "jetpackUsed"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "shotgunUsed"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "missileUsed"), events.end());
   EXPECT_EQ(std::find(events.begin(), events.end(), "respawn"), events.end());
 
   const std::string playerId = PlayerIdIn(run.Log);

@@ -30,6 +30,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "player/MoveStick.h"
 #include "player/Player.h"
+#include "player/PlayerPrimaryAttack.h"
 #include "rules/catalogue/InventoryConfig.h"
 
 namespace enemiestest {
@@ -101,6 +102,8 @@ TEST_F(ArenaFightTest, ADroidWakesAtTheValveHurtsTheRobotAndFallsToTheBlaster) {
   if (HasFatalFailure()) return;
   pb::GameObject* robot = gameplay->PlayerObject();
   auto* player = robot->GetComponent<Player>();
+  // The fight's numbers are the test blaster's: the robot's own blaster holds fire.
+  robot->GetComponent<planetbot::PlayerPrimaryAttack>()->SetEnabled(false);
   auto* blaster = robot->AddComponent<TestBlaster>();
   Section* section = LevelLoader::Instance()->Sections()[1];
   auto droids = engine->FindObjectsOfType<TrainingDroid>();
@@ -189,6 +192,7 @@ TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlast
   if (HasFatalFailure()) return;
   pb::GameObject* robot = gameplay->PlayerObject();
   auto* player = robot->GetComponent<Player>();
+  robot->GetComponent<planetbot::PlayerPrimaryAttack>()->SetEnabled(false);
   robot->AddComponent<TestBlaster>();
   ASSERT_EQ(engine->FindObjectsOfType<MeleeDroid>().size(), 3u);
 

@@ -25,12 +25,27 @@
 #include "player/Player.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerCrafting.h"
+#include "player/PlayerHealthBar.h"
+#include "player/PlayerJetpackDot.h"
 #include "player/PlayerMissileAttack.h"
 #include "player/PlayerPrimaryAttack.h"
 #include "player/PlayerShotgunAttack.h"
 #include "player/PlayerTargets.h"
 
 namespace playertest {
+
+/// The robot's bar and dot, which the robot drives and these tests leave alone.
+class TestBar : public planetbot::PlayerHealthBar {
+ public:
+  void SetPlayerPosition(const pb::Vector3&) override {}
+  void SetHealth(float) override {}
+  void Remove() override {}
+};
+class TestDot : public planetbot::PlayerJetpackDot {
+ public:
+  void SetPlayerPosition(const pb::Vector3&) override {}
+  void SetHidden(bool) override {}
+};
 
 /// The marker layer as the weapons read it, set by the test.
 class TestTargets : public planetbot::PlayerTargets {
@@ -51,10 +66,22 @@ class TestTargets : public planetbot::PlayerTargets {
   }
   void ForceScan() override { ++Scans; }
   bool IsInCombat() const override { return Combat; }
+  planetbot::PlayerHealthBar& SpawnPlayerHealthBar() override {
+    if (!_bar) _bar = GetGameObject().AddComponent<TestBar>();
+    return *_bar;
+  }
+  planetbot::PlayerJetpackDot& SpawnJetpackDot() override {
+    if (!_dot) _dot = GetGameObject().AddComponent<TestDot>();
+    return *_dot;
+  }
 
  protected:
   void Awake() override { RegisterAsCurrentTargets(); }
   void OnDestroy() override { UnregisterAsCurrentTargets(); }
+
+ private:
+  pb::Handle<TestBar> _bar;
+  pb::Handle<TestDot> _dot;
 };
 
 /// An enemy's hit points that write down every hit; `Journal`, when set, hears the order.
