@@ -30,11 +30,23 @@ float GroundDistanceToTarget(const EnemyContext& c) {
   return Vector3Extensions::GroundDistance(c.Enemy->GetPosition(), c.Target->GetPosition());
 }
 
+// Agents do not collide with the robot: a droid closing in stops where its body meets the
+// robot's (with a hand's breadth between), rather than walking into it, well within its reach.
+constexpr float CloseInDistance = 1.25f;
+
 MeleeSwarmManager* ManagerOf(pb::Transform& target) {
   return target.GetGameObject().GetComponent<MeleeSwarmManager>();
 }
 
 }  // namespace
+
+void CloseIn(const EnemyState& state, const EnemyContext& c) {
+  if (c.Target && GroundDistanceToTarget(c) <= CloseInDistance) {
+    state.ResetPath(c);
+    return;
+  }
+  state.ChaseTarget(c);
+}
 
 // ---- chase ----
 
@@ -52,7 +64,7 @@ void MeleeDroidChase::Update(EnemyContext context) {
     ResetPath(context);  // nothing to chase yet: hold still
     return;
   }
-  ChaseTarget(context);
+  CloseIn(*this, context);
 }
 
 void MeleeDroidChase::Exit(EnemyContext context) {
@@ -83,7 +95,7 @@ void MeleeDroidAttack::Update(EnemyContext context) {
     return;
   }
   SetStopped(context, false);
-  ChaseTarget(context);  // closes in while it waits for its turn
+  CloseIn(*this, context);  // while it waits for its turn
 }
 
 void MeleeDroidAttack::Exit(EnemyContext context) {

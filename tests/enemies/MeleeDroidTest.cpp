@@ -123,6 +123,22 @@ TEST_F(MeleeDroidTest, TheStrikeHitsOnlyWithinItsRangeAndAlwaysConfirmsTheTurn) 
   }
 }
 
+TEST_F(MeleeDroidTest, ClosingInItStopsAgainstTheRobotRatherThanWalkingIntoIt) {
+  Arena();
+  MeleeDroid* droid = Droid({0, 0, -11});
+  float nearest = 1e9f;
+  // Its strikes hold it still; between them it closes in.
+  for (int i = 0; i < 300; ++i) {
+    Frame();
+    nearest = std::min(nearest,
+                       Vector3Extensions::GroundDistance(Pos(*droid), robot->GetTransform().GetPosition()));
+  }
+  EXPECT_EQ(droid->CurrentState(), droid->AttackState);
+  EXPECT_GT(nearest, 1.0f) << "the bodies do not overlap";
+  EXPECT_LT(Vector3Extensions::GroundDistance(Pos(*droid), robot->GetTransform().GetPosition()), 1.5f)
+      << "well within its reach";
+}
+
 TEST_F(MeleeDroidTest, ConeBlastPushesPlayTheLargeStaggerFromFourAndASmallOneFromOnePointFive) {
   struct Case {
     float length;
