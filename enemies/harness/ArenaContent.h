@@ -27,9 +27,9 @@ struct ArenaContent {
   std::optional<int> BaseAtk;  ///< the catalogue's base attack, >= 0
   float StandSeconds = 45;     ///< seconds the scripts stand and fight, > 0
 
-  /// Seconds from the level's first frame until the scripts stop in the arena, about 16 m into
-  /// it (14 m beyond its valve, 6 m short of the first row of enemies).
-  static constexpr float WalkInSeconds = 6.75f;
+  /// Seconds from the level's first frame until the scripts stop in the arena, about 12 m into
+  /// it (10 m beyond its valve, 10 m short of the first row of enemies).
+  static constexpr float WalkInSeconds = 6.1f;
 
   /// The arena section's name, under the first planet's sections.
   static constexpr const char* ArenaName = "FightArena";

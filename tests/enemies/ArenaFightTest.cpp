@@ -222,7 +222,7 @@ TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlast
   }
   ASSERT_TRUE(stoodAt);
   EXPECT_GT(*stoodAt, 4) << "through the valve";
-  EXPECT_LT(*stoodAt, 18) << "short of the droids";
+  EXPECT_LT(*stoodAt, 14) << "short of the droids";
   EXPECT_TRUE(gameplay->Won()) << "the script walks on to the end";
   EXPECT_TRUE(engine->FindObjectsOfType<MeleeDroid>().empty());
   EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 3);
