@@ -54,7 +54,8 @@ class ScenePool {
     return item;
   }
 
-  /// Takes an item back; a destroyed (or null) item is let go.
+  /// Takes an item back; null is let go (a caller holding an item across frames holds a
+  /// handle, which reads as null once the scene destroyed the item).
   void Release(T* item) {
     if (!item) return;
     Prune();

@@ -54,11 +54,12 @@ TEST_F(ScenePoolTest, ReusesReleasedItemsDestroysBeyondItsMaximumAndRefusesADoub
 
 TEST_F(ScenePoolTest, ItemsTheSceneDestroyedAreLeftAloneByGetReleaseClearAndTheDestructor) {
   pool->Prewarm(2);
-  pb::GameObject* out = pool->Get();
+  // Whoever holds an item across frames holds it by handle, so a destroyed one reads as null.
+  pb::Handle<pb::GameObject> out = pool->Get();
   // The level goes with one item out and one idle: every object of the scene is destroyed.
   engine->Scenes().UnloadSceneAsync(engine->Scenes().GetSceneByName("Test"));
   Frame();
-  pool->Release(out);  // gone: nothing to take back
+  pool->Release(out.Get());  // gone: nothing to take back
   EXPECT_EQ(pool->CountInactive(), 0);
   pool->Clear();
   EXPECT_TRUE(destroyed.empty());
