@@ -4,8 +4,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace planetbot {
@@ -26,9 +26,13 @@ EnemyBomb* EnemyBombSpawner::SpawnFlameBarrel(const EnemyBombData& data) {
 
 EnemyBomb* EnemyBombSpawner::Spawn(const pb::Prefab& bombTemplate, const char* name,
                                    const EnemyBombData& data, pb::EventList<>& spawned) {
-  if (!bombTemplate.IsSet())
-    throw pb::InvalidOperationError("The " + std::string(name) + " template of " + GetGameObject().GetName() +
-                                    " is not set.");
+  // Logged rather than raised: a throw that raises leaves the caller's volley unfinished, so
+  // a boss would retry it every frame and stand in it for good. The caller counts the throw
+  // as done, which gives one error per throw.
+  if (!bombTemplate.IsSet()) {
+    pb::Log::Error("The " + std::string(name) + " template of " + GetGameObject().GetName() + " is not set.");
+    return nullptr;
+  }
   pb::Transform& t = GetTransform();
   EnemyBomb* bomb = nullptr;
   if (auto* go = pb::Engine::Current().Instantiate(bombTemplate, t.GetPosition(), t.GetRotation())) {

@@ -10,7 +10,8 @@ namespace planetbot {
 
 /// A boss's launcher of bombs and barrels: each call creates one from its template at the
 /// launcher's pose, hands it `data` and invokes the spawn event. A template left unset is a
-/// content fault the caller hears of: an invalid-operation error naming it, and nothing made.
+/// content fault: each call logs an error naming it, makes nothing, invokes nothing and
+/// answers null, and the caller carries on as if the throw was made.
 class EnemyBombSpawner : public pb::Component {
  public:
   pb::EventList<> OnBarrelSpawned;

@@ -6,7 +6,7 @@
 
 #include "WeaponFixture.h"
 #include "enemies/common/EnemyBombSpawner.h"
-#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/presentation/Renderer.h"
 
 namespace enemiestest {
@@ -147,7 +147,7 @@ TEST_F(EnemyBombTest, AMarkerGoesWithABombRemovedInFlightAndEveryBombGoesAfterFi
   EXPECT_NEAR(gone - start, 15, 0.1f);
 }
 
-TEST_F(EnemyBombTest, AMissingTemplateRaisesTheErrorNamingItAndSpawnsNothing) {
+TEST_F(EnemyBombTest, AMissingTemplateLogsOneErrorNamingItPerThrowAndSpawnsNothing) {
   BuildArena();
   auto* launcher = Launcher({0, 0.3f, -8}, false);
   const EnemyBombData data{10, {0, 0.3f, -8}, {0, 0.3f, 0}, 2};
@@ -159,12 +159,11 @@ TEST_F(EnemyBombTest, AMissingTemplateRaisesTheErrorNamingItAndSpawnsNothing) {
                  Case{"explosive bomb", &EnemyBombSpawner::SpawnExplosiveBomb},
                  Case{"flame bomb", &EnemyBombSpawner::SpawnFlameBarrel}}) {
     SCOPED_TRACE(c.name);
-    try {
-      (launcher->*c.spawn)(data);
-      ADD_FAILURE() << "no error";
-    } catch (const pb::InvalidOperationError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
-    }
+    pb::LogCapture log;
+    EXPECT_EQ((launcher->*c.spawn)(data), nullptr);
+    EXPECT_EQ((launcher->*c.spawn)(data), nullptr);
+    const std::string line = std::string("The ") + c.name + " template of Launcher is not set.";
+    EXPECT_EQ(log.Count(line), 2) << log.All();
   }
   Frame();
   EXPECT_TRUE(engine->FindObjectsOfType<EnemyBomb>().empty());
