@@ -10,6 +10,7 @@
 
 #include "EnemyFixture.h"
 #include "enemies/common/EnemySwarmManager.h"
+#include "enemies/common/MissileBossSpawner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -367,6 +368,34 @@ TEST_F(EnemyContentTest, TheSharedMarkerAndExplosionTemplates) {
   EXPECT_TRUE(explosion);
   Seconds(0.2f);
   EXPECT_FALSE(explosion) << "gone after 5 s";
+}
+
+TEST_F(EnemyContentTest, TheLobbedMissileFliesToItsMarkerAndHurtsTheRobotThere) {
+  const Json root = pb::Content::ReadJson("Prefabs/Enemies/Projectiles/LobbedMissile")["object"];
+  EXPECT_EQ(root.value("layer", ""), "EnemyProjectiles");
+  EXPECT_TRUE((*Component(root, "SphereCollider"))["fields"].value("IsTrigger", false));
+  EXPECT_TRUE((*Component(root, "Rigidbody"))["fields"].value("IsKinematic", false));
+  EXPECT_EQ((*Component(root, "MissileBossMissile"))["fields"].value("_groundSymbolTemplate", ""),
+            "Prefabs/Enemies/Markers/Ground");
+
+  BuildArena(R"({ "name": "Launcher", "position": [0, 1, -10], "components": [
+      { "type": "MissileBossSpawner", "fields": { "_missileTemplate": "Prefabs/Enemies/Projectiles/LobbedMissile",
+        "_spawnPositions": ["tube"], "_muzzlePartices": ["muzzle"] } } ],
+      "children": [ { "id": "tube", "name": "Tube", "position": [0, 0.5, 0] },
+                    { "id": "muzzle", "name": "Muzzle", "components": [ { "type": "ParticleSystem" } ] } ] })");
+  MoveRobot({0, 0, 0});
+  auto* launcher = engine->FindObjectsOfType<MissileBossSpawner>().back();
+  pb::LogCapture log;
+  pb::Handle<MissileBossMissile> missile = launcher->SpawnMissile({25, 1.75f, 7, {0, 0, 0}, {0, 0, 0.5f}, 14});
+  ASSERT_TRUE(missile);
+  Frame();
+  ASSERT_NE(missile->GroundSymbol(), nullptr);
+  EXPECT_NEAR(pb::Vec3::Distance(missile->GroundSymbol()->GetTransform().GetPosition(), {0, 0, 0.5f}), 0, 1e-4f);
+  for (int i = 0; i < 60 * 3 && missile->Active(); ++i) Frame();
+  EXPECT_FALSE(missile->Active());
+  EXPECT_EQ(missile->GroundSymbol(), nullptr) << "the marker goes at the explosion";
+  EXPECT_TRUE(log.Contains("Robot hit: 25 (Default)"));
+  for (auto& entry : log.Entries()) EXPECT_NE(entry.Level, pb::LogLevel::Error) << entry.Message;
 }
 
 TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves) {
