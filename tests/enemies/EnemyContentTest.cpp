@@ -386,11 +386,13 @@ TEST_F(EnemyContentTest, TheLobbedMissileFliesToItsMarkerAndHurtsTheRobotThere) 
   MoveRobot({0, 0, 0});
   auto* launcher = engine->FindObjectsOfType<MissileBossSpawner>().back();
   pb::LogCapture log;
-  pb::Handle<MissileBossMissile> missile = launcher->SpawnMissile({25, 1.75f, 7, {0, 0, 0}, {0, 0, 0.5f}, 14});
+  pb::Handle<MissileBossMissile> missile =
+      launcher->SpawnMissile({25, 1.75f, 7, {0, 0, 0}, {0, 0, 0.5f}, 14});
   ASSERT_TRUE(missile);
   Frame();
   ASSERT_NE(missile->GroundSymbol(), nullptr);
-  EXPECT_NEAR(pb::Vec3::Distance(missile->GroundSymbol()->GetTransform().GetPosition(), {0, 0, 0.5f}), 0, 1e-4f);
+  EXPECT_NEAR(pb::Vec3::Distance(missile->GroundSymbol()->GetTransform().GetPosition(), {0, 0, 0.5f}), 0,
+              1e-4f);
   for (int i = 0; i < 60 * 3 && missile->Active(); ++i) Frame();
   EXPECT_FALSE(missile->Active());
   EXPECT_EQ(missile->GroundSymbol(), nullptr) << "the marker goes at the explosion";
