@@ -33,15 +33,21 @@ class EnemyAimLine : public pb::Component {
   bool Hidden() const { return _aimHidden; }
   pb::Transform* Target() const;
 
-  static void Describe(pb::Fields<EnemyAimLine>& f) {
-    f.Field("_aimAnimationInterval", &EnemyAimLine::_aimAnimationInterval)
-        .Field("_aimAnimationRepeat", &EnemyAimLine::_aimAnimationRepeat);
+  static void Describe(pb::Fields<EnemyAimLine>& f) { DescribeAimLine(f); }
+
+  /// The blink's fields, for the description of a line drawn another way.
+  template <class T>
+  static void DescribeAimLine(pb::Fields<T>& f) {
+    f.template Field<float>("_aimAnimationInterval", &T::_aimAnimationInterval)
+        .template Field<int32_t>("_aimAnimationRepeat", &T::_aimAnimationRepeat);
   }
 
  protected:
   void Awake() override;
   void Start() override;
+  /// Draws the line towards the target; kinds whose line runs another way draw their own.
   void Update() override;
+  pb::LineRenderer* Line() const { return _line.Get(); }
 
  private:
   pb::StepList HideRoutine(bool animated);

@@ -247,19 +247,20 @@ TEST_F(ArenaFightTest, ThreeMeleeDroidsStrikeInTurnsWithinReachAndFallToTheBlast
   EXPECT_TRUE(log.Contains("Robot hit: 30 (Default)"));
 }
 
-TEST_F(ArenaFightTest, EachDashingKindsAttackLandsOnTheRobotAndTheKindDies) {
-  struct Case {
-    const char* kind;
-    int atk;             // the blaster's attack: low enough for the kind to strike first
-    float least, most;   // the first hit's amount at level 0
-    const char* source;  // of the robot's first hit
-    const char* death;   // the source the kind dies of
-  };
-  for (Case c : {Case{"ExplosiveDroid", 4, 80 * (1 - 1.5f / 5) - 1, 80, "Default", "Self"},
-                 Case{"ChargeMinion", 4, 20, 20, "Default", "Primary"},
-                 Case{"ChemistMinion", 4, 60 * (1 - 1.5f / 2.5f) - 1, 60, "Default", "Self"},
-                 Case{"TeslaCoilMinion", 4, 15, 15, "Default", "Primary"},
-                 Case{"SplashDroid", 4, 5, 5, "Smoke", "Self"}}) {
+/// One kind's fight in the harness arena, standing and firing the test blaster.
+struct KindFight {
+  const char* kind;
+  int atk;             // the blaster's attack: low enough for the kind to strike first
+  float least, most;   // the first hit's amount at level 0
+  const char* source;  // of the robot's first hit
+  const char* death;   // the source the kind dies of
+};
+
+class KindFightTest : public ArenaFightTest {
+ protected:
+  /// One enemy of the kind; the level is won, the first robot hit has the amount and source,
+  /// the kind dies once of its death source, and no error is logged.
+  void Fight(const KindFight& c) {
     SCOPED_TRACE(c.kind);
     TearDown();
     SetUp();
@@ -271,6 +272,9 @@ TEST_F(ArenaFightTest, EachDashingKindsAttackLandsOnTheRobotAndTheKindDies) {
     pb::LogCapture log;
     Start(arena, "Input/Arena/StandAndFight");
     if (HasFatalFailure()) return;
+    // The fight's numbers are the test blaster's: the robot's own blaster holds fire, and its
+    // pushes do not carry a far shooter out of the test blaster's reach.
+    gameplay->PlayerObject()->GetComponent<planetbot::PlayerPrimaryAttack>()->SetEnabled(false);
     gameplay->PlayerObject()->AddComponent<TestBlaster>();
     for (int frame = 0; frame < 60 * 70 && !gameplay->Won(); ++frame) {
       engine->Step(1.0f / 60.0f);
@@ -289,6 +293,28 @@ TEST_F(ArenaFightTest, EachDashingKindsAttackLandsOnTheRobotAndTheKindDies) {
     EXPECT_NE(firstHit->find(std::string("(") + c.source + ")"), std::string::npos) << *firstHit;
     EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " destroyed by " + c.death + "."), 1);
     EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
+  }
+};
+
+TEST_F(KindFightTest, EachDashingKindsAttackLandsOnTheRobotAndTheKindDies) {
+  for (const KindFight& c : {KindFight{"ExplosiveDroid", 4, 80 * (1 - 1.5f / 5) - 1, 80, "Default", "Self"},
+                             KindFight{"ChargeMinion", 4, 20, 20, "Default", "Primary"},
+                             KindFight{"ChemistMinion", 4, 60 * (1 - 1.5f / 2.5f) - 1, 60, "Default", "Self"},
+                             KindFight{"TeslaCoilMinion", 4, 15, 15, "Default", "Primary"},
+                             KindFight{"SplashDroid", 4, 5, 5, "Smoke", "Self"}}) {
+    Fight(c);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(KindFightTest, EachShootersShotLandsWithItsBaseDamageAndTheShooterFallsToTheBlaster) {
+  for (const KindFight& c : {KindFight{"RangedMinion", 4, 5, 5, "Default", "Primary"},
+                             KindFight{"RangedDroid", 4, 30, 30, "Default", "Primary"},
+                             KindFight{"RangedDroidFan", 4, 30, 30, "Default", "Primary"},
+                             KindFight{"SniperDroid", 4, 15, 15, "Default", "Primary"},
+                             KindFight{"SniperDroidLaser", 4, 15, 15, "Default", "Primary"}}) {
+    Fight(c);
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EnemyFixture.h"
@@ -23,11 +24,14 @@ using namespace planetbot;
 using pb::Json;
 
 /// What each kind's animation must offer besides the shared states: parameters, clip events
-/// and state behaviours. A new kind declares its needs here.
+/// and state behaviours; and its sensor's range. A new kind (or variant template) declares its
+/// needs here.
 struct KindNeeds {
   std::vector<std::string> Parameters;
   std::vector<std::string> Events;
   std::vector<std::string> Behaviours;
+  double SensorRange = 10;
+  std::string Host = "";  ///< the host component of a variant template (none: the kind itself)
 };
 const std::map<std::string, KindNeeds> Needs = {
     {"TrainingDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
@@ -39,6 +43,11 @@ const std::map<std::string, KindNeeds> Needs = {
     {"TeslaCoilMinion", {{"Shoot"}, {"AttackHit"}, {}}},
     {"SplashDroid", {{"Attack"}, {"AttackHit"}, {}}},
     {"SeaUrchinDroid", {{}, {}, {}}},
+    {"RangedMinion", {{"Shoot"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
+    {"RangedDroid", {{"Attack", "AttackV2"}, {"AttackHit"}, {"EnemyAttackBehaviour"}}},
+    {"RangedDroidFan", {{"Attack", "AttackV2"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 10, "RangedDroid"}},
+    {"SniperDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 14}},
+    {"SniperDroidLaser", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 14, "SniperDroid"}},
 };
 
 std::vector<std::string> Kinds() {
@@ -71,6 +80,9 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
   ASSERT_FALSE(kinds.empty());
   for (const std::string& kind : kinds) {
     SCOPED_TRACE(kind);
+    auto need = Needs.find(kind);
+    ASSERT_NE(need, Needs.end()) << "declare the kind's needs in this test";
+    const std::string hostType = need->second.Host.empty() ? kind : need->second.Host;
     const Json root = pb::Content::ReadJson("Prefabs/Enemies/" + kind)["object"];
     EXPECT_EQ(root.value("name", ""), kind);
     EXPECT_EQ(root.value("tag", ""), "Enemy");
@@ -80,8 +92,8 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     std::vector<std::string> order;
     for (auto& c : root["components"]) order.push_back(c["type"]);
     ASSERT_EQ(order.size(), 5u);
-    EXPECT_EQ(order[0], kind);
-    EXPECT_EQ(order, (std::vector<std::string>{kind, "EnemyHealth", "EnemySensor", "CapsuleCollider",
+    EXPECT_EQ(order[0], hostType);
+    EXPECT_EQ(order, (std::vector<std::string>{hostType, "EnemyHealth", "EnemySensor", "CapsuleCollider",
                                                "NavMeshAgent"}));
     const Json& capsule = *Component(root, "CapsuleCollider");
     EXPECT_FALSE(capsule["fields"].value("IsTrigger", false)) << "one solid capsule on the root";
@@ -90,7 +102,7 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     EXPECT_EQ(agent.value("Acceleration", 0.0), 40);
     EXPECT_EQ(agent.value("AngularSpeed", 0.0), 300);
     const Json& sensor = (*Component(root, "EnemySensor"))["fields"];
-    EXPECT_EQ(sensor.value("_range", 0.0), 10);
+    EXPECT_EQ(sensor.value("_range", 0.0), need->second.SensorRange);
     EXPECT_EQ(sensor.value("_scanFrequency", 0.0), 5);
     EXPECT_EQ(sensor.value("_scanLayerMask", Json::array()), Json::array({"Players"}));
 
@@ -109,12 +121,16 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
       EXPECT_EQ(c.value("layer", ""), "Triggers") << name;
     }
 
-    // Stats.
+    // Stats: each template (a variant too) has its own asset.
+    EXPECT_EQ((*Component(root, hostType))["fields"].value("_stats", ""), "Config/Enemies/" + kind + "Stats");
     ASSERT_TRUE(pb::Content::Exists("Config/Enemies/" + kind + "Stats"));
     EXPECT_GE(pb::Content::ReadJson("Config/Enemies/" + kind + "Stats").value("BaseHP", 30), 1);
 
-    // The animation: the shared parameters and states, then the kind's own needs.
-    const Json anim = pb::Content::ReadJson("Animation/Enemies/" + kind);
+    // The animation (variants share their kind's): the shared parameters and states, then the
+    // kind's own needs.
+    const std::string controller = (*Component(*model, "Animator"))["fields"].value("Controller", "");
+    EXPECT_EQ(controller.rfind("Animation/Enemies/", 0), 0u) << controller;
+    const Json anim = pb::Content::ReadJson(controller);
     std::map<std::string, std::string> parameters;
     for (auto& p : anim["Parameters"]) parameters[p["Name"]] = p["Type"];
     EXPECT_EQ(parameters["IdleOffset"], "Float");
@@ -129,8 +145,6 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     for (auto& t : anim.value("AnyStateTransitions", Json::array()))
       anyToKnockback |= t.value("To", "") == "Knockback";
     EXPECT_TRUE(anyToKnockback);
-    auto need = Needs.find(kind);
-    ASSERT_NE(need, Needs.end()) << "declare the kind's animation needs in this test";
     std::set<std::string> events, behaviours;
     for (auto& [name, s] : states) {
       for (auto& e : s.value("Events", Json::array())) events.insert(e.value("Function", ""));
@@ -156,8 +170,11 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     }
     for (auto& entry : log.Entries()) EXPECT_NE(entry.Level, pb::LogLevel::Error) << entry.Message;
 
-    // The wreck: the explosion with its usual values and three to five rigid parts on "Debris".
-    const Json wreck = pb::Content::ReadJson("Prefabs/Enemies/Debris/" + kind + "Wreck")["object"];
+    // The wreck (variants share their kind's): the explosion with its usual values and three to
+    // five rigid parts on "Debris".
+    const std::string shatter = (*Component(root, hostType))["fields"].value("_shatterTemplate", "");
+    EXPECT_EQ(shatter.rfind("Prefabs/Enemies/Debris/", 0), 0u) << shatter;
+    const Json wreck = pb::Content::ReadJson(shatter)["object"];
     const Json* explode = Component(wreck, "EnemyExplode");
     ASSERT_NE(explode, nullptr);
     const Json& f = (*explode)["fields"];
@@ -469,6 +486,165 @@ TEST_F(EnemyContentTest, TheExplosiveDroidsStatsAimAndBurst) {
     EXPECT_EQ(bomb.value("_stats", ""), "Config/Enemies/ExplosiveDroidStats");
     EXPECT_EQ(bomb.value("_explodeTime", 0.0f), 1.5f);
     EXPECT_EQ(bomb.value("_explosionTemplate", ""), "Prefabs/Enemies/Effects/Explosion");
+  }
+}
+
+/// What is wrong with the ranged droids of a template: a droid without muzzles would sound
+/// its volleys and raise its shot event without firing.
+std::vector<std::string> RangedDroidFaults(const Json& object) {
+  std::vector<std::string> faults;
+  for (auto& c : object.value("components", Json::array())) {
+    if (c.value("type", "") != "RangedDroid") continue;
+    const Json& f = c.contains("fields") ? c["fields"] : Json::object();
+    if (f.value("_muzzles", Json::array()).empty())
+      faults.push_back(object.value("name", "") + ": a ranged droid without muzzles");
+  }
+  for (auto& child : object.value("children", Json::array()))
+    for (auto& f : RangedDroidFaults(child)) faults.push_back(f);
+  return faults;
+}
+
+TEST_F(EnemyContentTest, RangedDroidTemplatesHaveMuzzles) {
+  struct Case {
+    const char* name;
+    const char* fields;
+    size_t faults;
+  };
+  for (Case c : {Case{"no field", R"({})", 1}, Case{"empty", R"({"_muzzles": []})", 1},
+                 Case{"two", R"({"_muzzles": ["a", "b"]})", 0}}) {
+    SCOPED_TRACE(c.name);
+    Json object = {
+        {"name", "Droid"},
+        {"components", Json::array({{{"type", "RangedDroid"}, {"fields", Json::parse(c.fields)}}})}};
+    EXPECT_EQ(RangedDroidFaults(object).size(), c.faults);
+  }
+  for (auto& entry : std::filesystem::recursive_directory_iterator(pb::Content::Root() / "Prefabs")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path());
+    const Json file = Json::parse(in);
+    EXPECT_EQ(RangedDroidFaults(file.value("object", Json::object())), std::vector<std::string>{});
+  }
+}
+
+/// Every component of `type` under `object`, its own included.
+void CollectComponents(const Json& object, const std::string& type, std::vector<const Json*>& into) {
+  if (object.contains("components"))
+    for (auto& c : object["components"])
+      if (c.value("type", "") == type) into.push_back(&c);
+  if (object.contains("children"))
+    for (auto& child : object["children"]) CollectComponents(child, type, into);
+}
+
+TEST_F(EnemyContentTest, TheShootersStatsClipsMuzzlesAndShots) {
+  struct Case {
+    const char* kind;
+    const char* controller;
+    int hp;
+    std::vector<std::tuple<const char*, float, float>> clips;  // state, length, hit time
+    const char* projectile;
+    size_t muzzles;
+    float dispersion;
+  };
+  const Case cases[] = {
+      {"RangedMinion", "RangedMinion", 30, {{"Shoot", 0.5f, 0.2f}}, "RangedMinionProjectile", 1, 3},
+      {"RangedDroid",
+       "RangedDroid",
+       75,
+       {{"Attack", 0.7f, 0.3f}, {"AttackFan", 0.9f, 0.4f}},
+       "RangedDroidProjectile",
+       1,
+       3},
+      {"RangedDroidFan",
+       "RangedDroid",
+       75,
+       {{"Attack", 0.7f, 0.3f}, {"AttackFan", 0.9f, 0.4f}},
+       "RangedDroidProjectile",
+       2,
+       3},
+      {"SniperDroid", "SniperDroid", 60, {{"Attack", 1.0f, 0.15f}}, "SniperDroidProjectile", 1, 0},
+      {"SniperDroidLaser", "SniperDroid", 60, {{"Attack", 1.0f, 0.15f}}, "SniperDroidProjectile", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const Json root = pb::Content::ReadJson(std::string("Prefabs/Enemies/") + c.kind)["object"];
+    EXPECT_EQ(pb::Content::ReadJson(std::string("Config/Enemies/") + c.kind + "Stats").value("BaseHP", 0),
+              c.hp);
+    const Json anim = pb::Content::ReadJson(std::string("Animation/Enemies/") + c.controller);
+    std::map<std::string, Json> states;
+    for (auto& st : anim["States"]) states[st["Name"]] = st;
+    for (auto& [name, length, hit] : c.clips) {
+      SCOPED_TRACE(name);
+      const Json& clip = states[name];
+      EXPECT_EQ(clip.value("Length", 0.0f), length);
+      EXPECT_EQ(clip["Events"][0].value("Function", ""), "AttackHit");
+      EXPECT_EQ(clip["Events"][0].value("Time", 0.0f), hit);
+      EXPECT_EQ(clip["Behaviours"], Json::array({"EnemyAttackBehaviour"}));
+    }
+    // The muzzles sit under the aim pivot, fire the kind's shot and spread it as asked.
+    std::vector<const Json*> spawners;
+    CollectComponents(*Child(root, "AimPivot"), "EnemyProjectileSpawner", spawners);
+    EXPECT_EQ(spawners.size(), c.muzzles);
+    for (const Json* s : spawners) {
+      const Json& f = (*s)["fields"];
+      EXPECT_EQ(f.value("_projectile", ""), std::string("Prefabs/Enemies/Projectiles/") + c.projectile);
+      EXPECT_EQ(f.value("_dispersion", -1.0f), c.dispersion);
+      EXPECT_EQ(f.value("_spin", -1.0f), 0);
+    }
+    const Json shot =
+        pb::Content::ReadJson(std::string("Prefabs/Enemies/Projectiles/") + c.projectile)["object"];
+    EXPECT_EQ(shot.value("layer", ""), "EnemyProjectiles");
+    const Json& sphere = (*Component(shot, "SphereCollider"))["fields"];
+    EXPECT_EQ(sphere.value("Radius", 0.0f), 0.2f);
+    EXPECT_TRUE(sphere.value("IsTrigger", false));
+    const Json& body = (*Component(shot, "Rigidbody"))["fields"];
+    EXPECT_TRUE(body.value("IsKinematic", false));
+    EXPECT_FALSE(body.value("UseGravity", true));
+    const Json& kind = (*Component(shot, c.projectile))["fields"];
+    EXPECT_TRUE(kind.contains("_bulletParticles"));
+    EXPECT_TRUE(kind.contains("_hitParticles"));
+    // The snipers' lines draw in their own space on the muzzle.
+    for (const char* line : {"SniperAimLine", "EnemyLaserLine"}) {
+      std::vector<const Json*> lines;
+      CollectComponents(root, line, lines);
+      EXPECT_EQ(lines.size(), c.dispersion == 0 ? 1u : 0u) << line;
+    }
+    std::vector<const Json*> renderers;
+    CollectComponents(root, "LineRenderer", renderers);
+    for (const Json* r : renderers) EXPECT_FALSE((*r)["fields"].value("UseWorldSpace", true));
+  }
+  // The variants differ from their kind by their stats alone.
+  EXPECT_FALSE(pb::Content::ReadJson("Config/Enemies/RangedDroidStats").value("AttackVersion2", true));
+  EXPECT_TRUE(pb::Content::ReadJson("Config/Enemies/RangedDroidFanStats").value("AttackVersion2", false));
+  EXPECT_FALSE(pb::Content::ReadJson("Config/Enemies/SniperDroidStats").value("ContinuousLaser", true));
+  EXPECT_TRUE(pb::Content::ReadJson("Config/Enemies/SniperDroidLaserStats").value("ContinuousLaser", false));
+}
+
+TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
+  struct Case {
+    const char* section;
+    const char* kind;
+    size_t count;
+  };
+  for (Case c :
+       {Case{"Frio/Sections/Arena04", "RangedMinion", 2}, Case{"Frio/Sections/Arena02", "RangedDroid", 2},
+        Case{"Frio/Sections/Arena07", "RangedDroidFan", 1}, Case{"Frio/Sections/Arena07", "RangedMinion", 2},
+        Case{"Frio/Sections/Arena08", "SniperDroid", 1},
+        Case{"Taren/Sections/Arena08", "SniperDroidLaser", 1},
+        Case{"Sotaka/Sections/Arena05", "SniperDroid", 2},
+        Case{"Sotaka/Sections/Arena06", "RangedDroidFan", 1}}) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.kind);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    size_t count = 0;
+    for (auto& s : spawns) {
+      if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
+      ++count;
+      EXPECT_GT(s.Position.z, 15) << "in the far half, away from the valve";
+      EXPECT_LT(std::abs(s.Position.x), 9.5f);
+    }
+    EXPECT_EQ(count, c.count);
   }
 }
 
