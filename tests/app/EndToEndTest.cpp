@@ -203,18 +203,21 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
   EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
   // In order: the robot stops in the arena, picks its first target, the cone blast the script
-  // releases fells the three droids that came at it and a missile the one left further on, the
-  // level is won, its victory view is clicked through, the loader sends the victory, the menu
-  // opens for a player who is no longer new.
+  // releases fells the three droids that came at it and a missile the one left further on; the
+  // arena's lift then brings its wave, which the blaster fells; the robot stands at the chest
+  // the cleared arena dropped and in its loot, the level is won, its victory view is clicked
+  // through, the loader sends the victory, the menu opens for a player who is no longer new.
   size_t at = 0;
   for (const char* line :
        {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Primary target TrainingDroid",
         "Enemy TrainingDroid destroyed by Shotgun.", "Enemy TrainingDroid destroyed by Shotgun.",
         "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 3 targets", "Missile volley: 1",
-        "Enemy TrainingDroid destroyed by Missile.", "Level 0 won.",
+        "Enemy TrainingDroid destroyed by Missile.", "Wave 1/1 released in TutorialArena",
+        "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Primary.",
+        "Chest opened: ", "Level 0 won.", "Run loot: ",
         // The view counts what the droids dropped and waits for its button.
         "Victory view: ", "Victory view: open chest", "Loaded scene Game/Scenes/Loader",
-        "Processing 1 commands...", "Batch process completed. Remaining commands: 0",
+        "Processing 2 commands...", "Batch process completed. Remaining commands: 0",
         "Loaded scene Game/Scenes/MainMenu"}) {
     size_t found = run.Log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
@@ -237,6 +240,20 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   auto record = store.Load(playerId);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->Profile->Level, 1);
+  // What the run picked up, the chest's share too, reached the cloud.
+  std::smatch loot;
+  ASSERT_TRUE(std::regex_search(
+      run.Log, loot,
+      std::regex("Run loot: ([0-9]+) coins, ([0-9]+) tech parts, ([0-9]+) power cores, ([0-9]+) materials")));
+  const int64_t parts = std::stoll(loot[2].str()), materials = std::stoll(loot[4].str());
+  EXPECT_GT(parts, 0);
+  EXPECT_GT(materials, 0) << "the chest's material";
+  EXPECT_EQ(record->Profile->Balance->Parts, parts);
+  const MaterialsDTO& held = *record->Profile->Materials;
+  EXPECT_EQ(held.ArmorMaterials + held.BlasterMaterials + held.BootsMaterials + held.GlovesMaterials +
+                held.HelmetMaterials + held.JetpackMaterials + held.KneePadsMaterials +
+                held.ShoulderPadsMaterials,
+            materials);
 }
 
 // The game stopped after the sandbox store had answered for the starter pack and before the
@@ -502,6 +519,61 @@ TEST_F(EndToEndTest, AnInputScriptOutsideTheContentIsRefused) {
   const GameRun run = Play(dir, 1, "--input-script Input/NoSuchScript");
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Log.find("is not in the content folder"), std::string::npos) << run.Log;
+}
+
+// Enemy kinds fought through the real game: `arena-content` writes the new player's first stage
+// with the kinds in one arena, and the robot's own weapons, driven by the harness's side-step
+// script, fight them to the end of the stage.
+TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapons) {
+  struct Fight {
+    const char* name;
+    std::vector<std::string> enemies;  // kind and count, as arena-content takes them
+    double seconds;
+    std::vector<std::string> sources;  // each shows in a "Robot hit:" line
+    bool byBlaster;                    // every kind dies to the blaster, none by its own blast
+  };
+  const std::vector<Fight> fights = {
+      {"dashers and kamikazes",
+       {"ExplosiveDroid:1", "ChargeMinion:2", "ChemistMinion:1", "TeslaCoilMinion:1", "SplashDroid:1",
+        "SeaUrchinDroid:1"},
+       120,
+       // At attack 60 the blaster fells the striking kinds with a shot or two, mostly before
+       // they reach the robot; the harness fights show each one's own hit at a low attack.
+       {"Smoke"},
+       false},
+  };
+  for (const Fight& fight : fights) {
+    SCOPED_TRACE(fight.name);
+    const fs::path content =
+        dir.parent_path() / (std::string("arena-") + std::to_string(&fight - &fights[0]));
+    std::string command = Quote(PLANETBOT_ARENA_CONTENT);
+    for (const std::string& e : fight.enemies) command += " --enemy " + Quote(e);
+    command += " --hp 4000 --atk 60 " + Quote(content.string()) + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path data = dir.parent_path() / (content.filename().string() + "-data");
+    const GameRun run = Play(data, fight.seconds, "--input-script Input/Arena/Strafe", content);
+    ASSERT_EQ(run.ExitCode, 0) << run.Log;
+    EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+    EXPECT_NE(run.Log.find("Level 0 won."), std::string::npos) << run.Log;
+    for (const std::string& e : fight.enemies) {
+      const std::string kind = e.substr(0, e.find(':'));
+      const int count = std::stoi(e.substr(e.find(':') + 1));
+      auto occurrences = [&](const std::string& line) {
+        int n = 0;
+        for (size_t at = run.Log.find(line); at != std::string::npos; at = run.Log.find(line, at + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(occurrences("Enemy " + kind + " activated."), count) << kind << "\n" << run.Log;
+      EXPECT_EQ(occurrences("Enemy " + kind + " destroyed by "), count) << kind << "\n" << run.Log;
+      if (fight.byBlaster) {
+        EXPECT_EQ(occurrences("Enemy " + kind + " destroyed by Primary."), count) << kind;
+      }
+    }
+    for (const std::string& source : fight.sources)
+      EXPECT_TRUE(std::regex_search(run.Log, std::regex("Robot hit: [0-9.]+ \\(" + source + "\\)")))
+          << source << "\n"
+          << run.Log;
+  }
 }
 
 }  // namespace

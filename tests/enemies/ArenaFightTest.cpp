@@ -318,5 +318,51 @@ TEST_F(KindFightTest, EachShootersShotLandsWithItsBaseDamageAndTheShooterFallsTo
   }
 }
 
+TEST_F(ArenaFightTest, TheSeaUrchinStrikesARobotThatRunsIntoItAndFallsToTheBlaster) {
+  // The urchin roams without heeding the robot, so the robot goes to it: the stick steers at
+  // the urchin until its spikes strike, then stays released (the blaster fires) while the
+  // urchin is near and steers after it again when it roams away.
+  ArenaContent arena;
+  arena.Spawns = {{"SeaUrchinDroid", 1}};
+  arena.BaseHp = 4000;
+  arena.BaseAtk = 20;
+  pb::LogCapture log;
+  Start(arena);
+  if (HasFatalFailure()) return;
+  pb::GameObject* robot = gameplay->PlayerObject();
+  robot->GetComponent<planetbot::PlayerPrimaryAttack>()->SetEnabled(false);
+  robot->AddComponent<TestBlaster>();
+  auto urchins = engine->FindObjectsOfType<Enemy>();
+  ASSERT_EQ(urchins.size(), 1u);
+  pb::Handle<Enemy> urchin = urchins[0];
+  auto* stick = engine->CreateGameObject("Stick")->AddComponent<pb::ScriptedInputSource>();
+  auto* player = robot->GetComponent<Player>();
+  const float full = player->Health();
+  for (int frame = 0; frame < 60 * 90 && urchin; ++frame) {
+    pb::Vector3 to = urchin->GetTransform().GetPosition() - robot->GetTransform().GetPosition();
+    to.y = 0;
+    const bool struck = player->Health() < full;
+    pb::Vector2 steer(0, 0);
+    if (!struck || pb::Vec3::Magnitude(to) > 8) {
+      pb::Vector3 d = pb::Vec3::Normalized(to);
+      steer = pb::Vector2(d.x, d.z);
+    }
+    stick->Play({{0, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/leftStick", steer}});
+    engine->Step(1.0f / 60.0f);
+    ASSERT_FALSE(gameplay->Lost());
+  }
+  engine->Step(1.0f / 60.0f);
+  EXPECT_FALSE(urchin) << "the urchin is gone";
+  std::optional<std::string> firstHit;
+  for (auto& e : log.Entries()) {
+    if (!firstHit && e.Message.rfind("Robot hit: ", 0) == 0) firstHit = e.Message;
+    EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+  }
+  ASSERT_TRUE(firstHit);
+  EXPECT_EQ(firstHit->rfind("Robot hit: 30 (Default)", 0), 0u) << *firstHit << ": level 0, the base damage";
+  EXPECT_EQ(log.Count("Enemy SeaUrchinDroid destroyed by Primary."), 1);
+  EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
+}
+
 }  // namespace
 }  // namespace enemiestest

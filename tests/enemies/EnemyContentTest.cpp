@@ -78,6 +78,10 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
   BuildArena();
   auto kinds = Kinds();
   ASSERT_FALSE(kinds.empty());
+  const Json robot = pb::Content::ReadJson("Prefabs/Player/Robot")["object"];
+  const Json* muzzle = Child(robot, "PrimaryMuzzle");
+  ASSERT_NE(muzzle, nullptr);
+  const double muzzleHeight = (*muzzle)["position"][1].get<double>();
   for (const std::string& kind : kinds) {
     SCOPED_TRACE(kind);
     auto need = Needs.find(kind);
@@ -97,6 +101,11 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
                                                "NavMeshAgent"}));
     const Json& capsule = *Component(root, "CapsuleCollider");
     EXPECT_FALSE(capsule["fields"].value("IsTrigger", false)) << "one solid capsule on the root";
+    // The blaster's shots fly level at the height of the robot's muzzle: a shorter kind
+    // would never be hit by them.
+    const double top = capsule["fields"].value("Center", Json::array({0, 0, 0}))[1].get<double>() +
+                       capsule["fields"].value("Height", 0.0) / 2;
+    EXPECT_GE(top, muzzleHeight + 0.15) << "the capsule's top";
     const Json& agent = (*Component(root, "NavMeshAgent"))["fields"];
     EXPECT_EQ(agent.value("Radius", 0.0), 0.5);
     EXPECT_EQ(agent.value("Acceleration", 0.0), 40);

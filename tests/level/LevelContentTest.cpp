@@ -9,7 +9,9 @@
 #include "LevelFixture.h"
 #include "backend/run/PlayerLoot.h"
 #include "hud/JoystickUI.h"
+#include "level/Lift.h"
 #include "level/RespawnPoint.h"
+#include "level/Teleport.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
@@ -66,6 +68,26 @@ TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
       }
     }
     EXPECT_GE(chestPoints, 1u) << "every stage places a chest";
+  }
+}
+
+TEST_F(LevelContentTest, NoPartOfAnAssembledStageBlocksALiftOrATeleport) {
+  // A lift or pad counts anything inside its trigger as blocking it, so a floor or cover
+  // reaching in would hold its waves back for good.
+  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
+    SCOPED_TRACE("player level " + std::to_string(level));
+    TearDown();
+    SetUp();
+    BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
+    ASSERT_TRUE(Assemble());
+    Frame();
+    Frame();
+    for (auto* lift : engine->FindObjectsOfType<planetbot::Lift>())
+      EXPECT_TRUE(lift->ReadyToSpawn())
+          << lift->GetName() << " at z " << lift->GetTransform().GetPosition().z;
+    for (auto* pad : engine->FindObjectsOfType<planetbot::Teleport>())
+      EXPECT_TRUE(pad->ReadyToSpawn()) << pad->GetName() << " at z " << pad->GetTransform().GetPosition().z;
   }
 }
 
