@@ -541,6 +541,7 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
        // they reach the robot; the harness fights show each one's own hit at a low attack.
        {"Smoke"},
        false},
+      {"shooters", {"RangedMinion:2", "RangedDroidFan:1", "SniperDroid:1"}, 120, {"Default"}, true},
   };
   for (const Fight& fight : fights) {
     SCOPED_TRACE(fight.name);
