@@ -33,6 +33,7 @@ std::vector<std::string>& LayerNames() {
     n[16] = "Triggers";
     n[17] = "Debris";
     n[18] = "EnemyProjectiles";
+    n[19] = "EnemyHazards";
     return n;
   }();
   return names;

@@ -30,6 +30,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "player/MoveStick.h"
 #include "player/Player.h"
+#include "player/PlayerMovement.h"
 #include "player/PlayerPrimaryAttack.h"
 #include "rules/catalogue/InventoryConfig.h"
 
@@ -362,6 +363,84 @@ TEST_F(ArenaFightTest, TheSeaUrchinStrikesARobotThatRunsIntoItAndFallsToTheBlast
   EXPECT_EQ(firstHit->rfind("Robot hit: 30 (Default)", 0), 0u) << *firstHit << ": level 0, the base damage";
   EXPECT_EQ(log.Count("Enemy SeaUrchinDroid destroyed by Primary."), 1);
   EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
+}
+
+TEST_F(ArenaFightTest, EachBossAttackLandsOnTheRobotAndTheBossFallsToTheBlaster) {
+  // The robot stands 12 m in and fires; once every ranged attack has landed it walks up to
+  // the boss for the strike, then stands and fires until the boss is down.
+  struct Attack {
+    const char* name;
+    const char* hit;  // the robot's log line, at level 0
+  };
+  struct Case {
+    const char* kind;
+    std::vector<Attack> ranged;
+    Attack strike;
+  };
+  const std::vector<Case> cases = {
+      {"LaserBoss",
+       {{"laser", "Robot hit: 15 (Default)"}, {"wall", "Robot hit: 50 (Default)"}},
+       {"strike", "Robot hit: 100 (Default)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    ArenaContent arena;
+    arena.Spawns = {{c.kind, 1}};
+    arena.BaseHp = 4000;
+    arena.BaseAtk = 60;
+    pb::LogCapture log;
+    Start(arena);
+    if (HasFatalFailure()) return;
+    pb::GameObject* robot = gameplay->PlayerObject();
+    robot->AddComponent<TestBlaster>();
+    auto* movement = robot->GetComponent<PlayerMovement>();
+    auto* boss = engine->FindObjectsOfType<Enemy>().front();
+    pb::Handle<pb::GameObject> bossObject = &boss->GetGameObject();
+    auto* stick = engine->CreateGameObject("Stick")->AddComponent<pb::ScriptedInputSource>();
+    auto push = [&](pb::Vector2 v) {
+      stick->Play({{0, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/leftStick", v}});
+    };
+    push({0, 1});
+    const float arenaStart = LevelLoader::Instance()->Sections()[1]->PrevSectionLink().z;
+    auto landed = [&](const Attack& a) { return log.Contains(a.hit); };
+    enum class Phase { WalkIn, Stand, Close, Fight } phase = Phase::WalkIn;
+    bool knockedBack = false;
+    for (int frame = 0; frame < 60 * 150 && bossObject; ++frame) {
+      engine->Step(1.0f / 60.0f);
+      ASSERT_FALSE(gameplay->Lost());
+      if (!bossObject) break;
+      const pb::Vector3 at = robot->GetTransform().GetPosition();
+      const pb::Vector3 to = bossObject->GetTransform().GetPosition() - at;
+      const float d = std::sqrt(to.x * to.x + to.z * to.z);
+      knockedBack |= movement->KnockedBack();
+      bool rangedDone = true;
+      for (auto& a : c.ranged) rangedDone &= landed(a);
+      if (phase == Phase::WalkIn && at.z > arenaStart + 12) {
+        phase = Phase::Stand;
+        push({0, 0});
+      } else if (phase == Phase::Stand && rangedDone) {
+        phase = Phase::Close;
+      } else if (phase == Phase::Close) {
+        if (d > 3.5f) {
+          push({to.x / d, to.z / d});
+        } else {
+          phase = Phase::Fight;
+          push({0, 0});
+        }
+      } else if (phase == Phase::Fight && !landed(c.strike) && d > 5) {
+        phase = Phase::Close;  // pushed away before the strike: close in again
+      }
+    }
+    EXPECT_FALSE(bossObject) << "the boss is down";
+    for (auto& a : c.ranged) EXPECT_TRUE(landed(a)) << a.name;
+    EXPECT_TRUE(landed(c.strike)) << c.strike.name;
+    EXPECT_TRUE(knockedBack) << "the strike pushes the robot";
+    EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " destroyed by Primary."), 1);
+    EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
+    for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+  }
 }
 
 }  // namespace

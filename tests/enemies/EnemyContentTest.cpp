@@ -48,6 +48,9 @@ const std::map<std::string, KindNeeds> Needs = {
     {"RangedDroidFan", {{"Attack", "AttackV2"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 10, "RangedDroid"}},
     {"SniperDroid", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 14}},
     {"SniperDroidLaser", {{"Attack"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 14, "SniperDroid"}},
+    // Bosses see the robot across their whole section.
+    {"LaserBoss",
+     {{"LaserShoot", "Melee", "WallShoot"}, {"AttackHit", "MeleeHit"}, {"LaserBossMeleeBehaviour"}, 40}},
 };
 
 std::vector<std::string> Kinds() {
@@ -206,18 +209,29 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
   }
 }
 
-TEST_F(EnemyContentTest, DebrisTouchesOnlyTheGroundAndTheCovers) {
+TEST_F(EnemyContentTest, DebrisAndEnemyHazardsTouchOnlyTheirLayers) {
+  // Debris rests on the level; a hazard (a laser wall, a bolt) is born on the floor and inside
+  // its boss, so it passes both and meets only what it may hit or break on.
+  struct Case {
+    const char* layer;
+    std::set<std::string> touches;
+  };
   auto settings = pb::Assets::Load<pb::PhysicsSettings>("Settings/Physics");
-  std::set<std::string> ignored;
-  for (auto& pair : settings->IgnoredPairs) {
-    if (pair.A == "Debris") ignored.insert(pair.B);
-    if (pair.B == "Debris") ignored.insert(pair.A);
-  }
-  for (int layer = 0; layer < pb::LayerMask::Count; ++layer) {
-    std::string name = pb::LayerMask::LayerToName(layer);
-    if (name.empty()) continue;
-    bool touches = !ignored.count(name);
-    EXPECT_EQ(touches, name == "Ground" || name == "Covers") << name;
+  for (const Case& c : {Case{"Debris", {"Ground", "Covers"}},
+                        Case{"EnemyHazards", {"Players", "Covers", "Ramps", "Barrels"}}}) {
+    SCOPED_TRACE(c.layer);
+    ASSERT_GE(pb::LayerMask::NameToLayer(c.layer), 0);
+    std::set<std::string> ignored;
+    for (auto& pair : settings->IgnoredPairs) {
+      if (pair.A == c.layer) ignored.insert(pair.B);
+      if (pair.B == c.layer) ignored.insert(pair.A);
+    }
+    for (int layer = 0; layer < pb::LayerMask::Count; ++layer) {
+      std::string name = pb::LayerMask::LayerToName(layer);
+      if (name.empty()) continue;
+      bool touches = !ignored.count(name);
+      EXPECT_EQ(touches, c.touches.count(name) > 0) << name;
+    }
   }
 }
 
@@ -343,6 +357,7 @@ struct SpawnPoint {
   std::string Template;
   pb::Vector3 Position;
   size_t PatrolPoints;
+  float Yaw = 0;  ///< degrees, the point's facing in the section
 };
 void CollectSpawns(const Json& object, pb::Vector3 offset, float yaw, std::vector<SpawnPoint>& into) {
   pb::Vector3 local{0, 0, 0};
@@ -353,7 +368,7 @@ void CollectSpawns(const Json& object, pb::Vector3 offset, float yaw, std::vecto
   if (const Json* point = Component(object, "EnemySpawnPoint")) {
     const Json& f = (*point)["fields"];
     for (auto& t : f["_enemies"])
-      into.push_back({t.get<std::string>(), at, f.value("_patrolPoints", Json::array()).size()});
+      into.push_back({t.get<std::string>(), at, f.value("_patrolPoints", Json::array()).size(), turned});
   }
   for (auto& child : object.value("children", Json::array())) CollectSpawns(child, at, turned, into);
 }
@@ -655,6 +670,24 @@ TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
     }
     EXPECT_EQ(count, c.count);
   }
+}
+
+TEST_F(EnemyContentTest, TheLastBossesStandAloneFacingTheValveInTheirBossSections) {
+  struct Case {
+    const char* section;
+    const char* kind;
+  };
+  for (Case c : {Case{"Taren/Sections/Boss05", "LaserBoss"}, Case{"Sotaka/Sections/Boss02", "LaserBoss"}}) {
+    SCOPED_TRACE(c.section);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(spawns[0].Template, std::string("Prefabs/Enemies/") + c.kind);
+    EXPECT_EQ(spawns[0].Position, pb::Vector3(0, 0, 30)) << "on the floor, far from the valve";
+    EXPECT_EQ(spawns[0].Yaw, 180);
+  }
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/LaserBossStats").value("BaseHP", 0), 2800);
 }
 
 }  // namespace
