@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,9 +63,14 @@ class ArenaFightTest : public ::testing::Test {
   /// Writes the arena and starts the new player's run on it, as the splash screen would; with
   /// `script`, that level-scope input script replays from the level's first frame, as the
   /// game's --input-script does.
-  void Start(const ArenaContent& arena, const std::string& script = "") {
+  /// `edit`, when given, changes the written arena section file before the run starts.
+  void Start(const ArenaContent& arena, const std::string& script = "",
+             const std::function<void(const std::filesystem::path&)>& edit = {}) {
     std::string error;
     ASSERT_TRUE(arena.Write(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content", _dir, error)) << error;
+    if (edit)
+      for (auto& entry : std::filesystem::recursive_directory_iterator(_dir))
+        if (entry.path().filename() == std::string(ArenaContent::ArenaName) + ".json") edit(entry.path());
     pb::Content::SetRoot(_dir);
     pb::Assets::ClearCache();
     pb::SceneReader::ClearTemplateCache();
@@ -441,6 +448,59 @@ TEST_F(ArenaFightTest, EachBossAttackLandsOnTheRobotAndTheBossFallsToTheBlaster)
     EXPECT_EQ(PlayerLoot::Instance().KilledEnemies(), 1);
     for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
   }
+}
+
+TEST_F(KindFightTest, EachFlameKindTurretAndRocketDroidAttackLandsWithItsSourceAndTheKindFallsToTheBlaster) {
+  for (const KindFight& c : {KindFight{"FlameDroid", 4, 6, 6, "Flame", "Primary"},
+                             KindFight{"FlameMinion", 4, 6, 6, "Flame", "Primary"},
+                             KindFight{"HomingTurret", 8, 30, 30, "Default", "Primary"},
+                             KindFight{"RocketDroid", 8, 25, 25, "Default", "Primary"}}) {
+    Fight(c);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(ArenaFightTest, TheEarlyTurretHurtsTheRobotAsAnObstacleBeforeTheValveAndDiesToTheBlaster) {
+  ArenaContent arena;
+  arena.Spawns = {{"HomingTurretEarly", 1}};
+  arena.BaseHp = 4000;
+  arena.BaseAtk = 8;
+  pb::LogCapture log;
+  // Placed 8 m into the arena beside the centre lane: the robot comes within its range well
+  // before the valve.
+  Start(arena, "Input/Arena/StandAndFight", [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    pb::Json section = pb::Json::parse(in);
+    for (auto& child : section["objects"][0]["children"])
+      if (child.value("name", "") == "SpawnPoints") child["children"][0]["position"] = {-1.8, 0, 8};
+    std::ofstream(file, std::ios::trunc) << section.dump(1);
+  });
+  if (HasFatalFailure()) return;
+  pb::GameObject* robot = gameplay->PlayerObject();
+  robot->AddComponent<TestBlaster>();
+  Section* section = LevelLoader::Instance()->Sections()[1];
+  const float valve = section->PrevSectionLink().z + 1.5f;
+  std::optional<float> activatedAtZ, obstacleHitAtZ;
+  auto onActivated = Enemy::OnActivated.Subscribe(
+      [&](Enemy&) { activatedAtZ = gameplay->PlayerObject()->GetTransform().GetPosition().z; });
+  size_t seen = 0;
+  for (int frame = 0; frame < 60 * 75 && !gameplay->Won(); ++frame) {
+    engine->Step(1.0f / 60.0f);
+    ASSERT_FALSE(gameplay->Lost());
+    if (obstacleHitAtZ) continue;
+    auto entries = log.Entries();
+    for (; seen < entries.size(); ++seen)
+      if (entries[seen].Message.rfind("Robot hit: 30 (Obstacle)", 0) == 0)
+        obstacleHitAtZ = robot->GetTransform().GetPosition().z;
+  }
+  EXPECT_TRUE(gameplay->Won());
+  ASSERT_TRUE(obstacleHitAtZ);
+  EXPECT_LT(*obstacleHitAtZ, valve) << "hit before the valve";
+  ASSERT_TRUE(activatedAtZ);
+  EXPECT_GT(*activatedAtZ, valve);
+  EXPECT_TRUE(log.Contains("Robot hit: 30 (Default)")) << "once its section is open";
+  EXPECT_EQ(log.Count("Enemy HomingTurretEarly destroyed by Primary."), 1);
+  for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
 }
 
 }  // namespace

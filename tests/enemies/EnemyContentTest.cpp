@@ -51,7 +51,15 @@ const std::map<std::string, KindNeeds> Needs = {
     // Bosses see the robot across their whole section.
     {"LaserBoss",
      {{"LaserShoot", "Melee", "WallShoot"}, {"AttackHit", "MeleeHit"}, {"LaserBossMeleeBehaviour"}, 40}},
+    {"FlameDroid", {{"Aim", "Attack"}, {}, {}}},
+    {"FlameMinion", {{"Aim", "Attack"}, {}, {}}},
+    {"HomingTurret", {{}, {}, {}, 16}},
+    {"HomingTurretEarly", {{}, {}, {}, 16, "HomingTurret"}},
+    {"RocketDroid", {{}, {}, {}, 14}},
 };
+
+/// Kinds that never move have no agent.
+const std::set<std::string> Stationary = {"HomingTurret"};
 
 std::vector<std::string> Kinds() {
   std::vector<std::string> kinds;
@@ -95,13 +103,14 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     EXPECT_EQ(root.value("tag", ""), "Enemy");
     EXPECT_EQ(root.value("layer", ""), "Enemies");
 
-    // Components in their order: host, hit points, sensor, collider, agent.
+    // Components in their order: host, hit points, sensor, collider, agent (none for a kind
+    // that never moves).
     std::vector<std::string> order;
     for (auto& c : root["components"]) order.push_back(c["type"]);
-    ASSERT_EQ(order.size(), 5u);
-    EXPECT_EQ(order[0], hostType);
-    EXPECT_EQ(order, (std::vector<std::string>{hostType, "EnemyHealth", "EnemySensor", "CapsuleCollider",
-                                               "NavMeshAgent"}));
+    std::vector<std::string> expected{hostType, "EnemyHealth", "EnemySensor", "CapsuleCollider",
+                                      "NavMeshAgent"};
+    if (Stationary.count(hostType)) expected.pop_back();
+    ASSERT_EQ(order, expected);
     const Json& capsule = *Component(root, "CapsuleCollider");
     EXPECT_FALSE(capsule["fields"].value("IsTrigger", false)) << "one solid capsule on the root";
     // The blaster's shots fly level at the height of the robot's muzzle: a shorter kind
@@ -109,10 +118,12 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     const double top = capsule["fields"].value("Center", Json::array({0, 0, 0}))[1].get<double>() +
                        capsule["fields"].value("Height", 0.0) / 2;
     EXPECT_GE(top, muzzleHeight + 0.15) << "the capsule's top";
-    const Json& agent = (*Component(root, "NavMeshAgent"))["fields"];
-    EXPECT_EQ(agent.value("Radius", 0.0), 0.5);
-    EXPECT_EQ(agent.value("Acceleration", 0.0), 40);
-    EXPECT_EQ(agent.value("AngularSpeed", 0.0), 300);
+    if (!Stationary.count(hostType)) {
+      const Json& agent = (*Component(root, "NavMeshAgent"))["fields"];
+      EXPECT_EQ(agent.value("Radius", 0.0), 0.5);
+      EXPECT_EQ(agent.value("Acceleration", 0.0), 40);
+      EXPECT_EQ(agent.value("AngularSpeed", 0.0), 300);
+    }
     const Json& sensor = (*Component(root, "EnemySensor"))["fields"];
     EXPECT_EQ(sensor.value("_range", 0.0), need->second.SensorRange);
     EXPECT_EQ(sensor.value("_scanFrequency", 0.0), 5);
@@ -168,7 +179,7 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
 
     // The template builds cleanly; every clip event reaches a method of the model.
     pb::LogCapture log;
-    auto* enemy = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + kind}, {0, 0, 0}, pb::Quat::Identity);
+    auto* enemy = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + name}, {0, 0, 0}, pb::Quat::Identity);
     ASSERT_NE(enemy, nullptr);
     auto* host = enemy->GetComponent<Enemy>();
     ASSERT_NE(host, nullptr);
@@ -458,6 +469,98 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
         Case{"Sotaka/Sections/Arena02", "TeslaCoilMinion", 2},
         Case{"Taren/Sections/Arena05", "SplashDroid", 3},
         Case{"Sotaka/Sections/Arena02", "SplashDroid", 2}}) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.kind);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    size_t count = 0;
+    for (auto& s : spawns) {
+      if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
+      ++count;
+      EXPECT_GT(s.Position.z, 15) << "in the far half, away from the valve";
+      EXPECT_LT(std::abs(s.Position.x), 9.5f);
+    }
+    EXPECT_EQ(count, c.count);
+  }
+}
+
+TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsContent) {
+  struct Stats {
+    const char* kind;
+    int hp;
+  };
+  for (Stats c : {Stats{"FlameDroid", 90}, Stats{"FlameMinion", 30}, Stats{"HomingTurret", 150},
+                  Stats{"HomingTurretEarly", 150}, Stats{"RocketDroid", 75}})
+    EXPECT_EQ(pb::Content::ReadJson(std::string("Config/Enemies/") + c.kind + "Stats").value("BaseHP", 0),
+              c.hp)
+        << c.kind;
+  EXPECT_FALSE(
+      pb::Content::ReadJson("Config/Enemies/HomingTurretStats").value("AttackBeforeActivation", true));
+  EXPECT_TRUE(
+      pb::Content::ReadJson("Config/Enemies/HomingTurretEarlyStats").value("AttackBeforeActivation", false));
+
+  // The flame kinds: the area and the muzzle under the pivot, wired to the host.
+  for (const char* kind : {"FlameDroid", "FlameMinion"}) {
+    SCOPED_TRACE(kind);
+    const Json root = pb::Content::ReadJson(std::string("Prefabs/Enemies/") + kind)["object"];
+    const Json& host = (*Component(root, kind))["fields"];
+    const Json* pivot = Child(root, "AimPivot");
+    ASSERT_NE(pivot, nullptr);
+    const Json* area = Child(*pivot, "FlameArea");
+    const Json* muzzle = Child(*pivot, "Muzzle");
+    ASSERT_TRUE(area && muzzle);
+    EXPECT_EQ(host.value("_attackArea", ""), area->value("id", ""));
+    EXPECT_EQ(host.value("_muzzle", ""), muzzle->value("id", ""));
+    const Json& a = (*Component(*area, "FlameDroidArea"))["fields"];
+    EXPECT_EQ(a.value("_stats", ""), std::string("Config/Enemies/") + kind + "Stats");
+    EXPECT_NE(Component(*Child(*area, "ConeMarker"), "Renderer"), nullptr);
+    EXPECT_EQ((*Component(*muzzle, "FlameDroidMuzzle"))["fields"]["_fireParticles"].size(), 2u);
+    EXPECT_TRUE((*Component(*muzzle, "AudioSource"))["fields"].value("Loop", false));
+  }
+
+  // The turrets: the bone's up axis is the barrel, the launcher at the barrel's mouth.
+  for (const char* kind : {"HomingTurret", "HomingTurretEarly"}) {
+    SCOPED_TRACE(kind);
+    const Json root = pb::Content::ReadJson(std::string("Prefabs/Enemies/") + kind)["object"];
+    EXPECT_FALSE(root.contains("rotation"));
+    const Json* bone = Child(*Child(root, "AimPivot"), "TurretBone");
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ((*bone)["rotation"], Json::array({90, 0, 0}));
+    const Json* muzzle = Child(*Child(*bone, "BarrelBone"), "Muzzle");
+    ASSERT_NE(muzzle, nullptr);
+    const Json& spawner = (*Component(*muzzle, "HomingProjectileSpawner"))["fields"];
+    EXPECT_EQ(spawner.value("_projectileTemplate", ""), "Prefabs/Enemies/Projectiles/HomingMissile");
+    EXPECT_EQ(spawner.value("_barrelBone", ""), "barrelBone");
+  }
+  const Json missile = pb::Content::ReadJson("Prefabs/Enemies/Projectiles/HomingMissile")["object"];
+  EXPECT_EQ(missile.value("layer", ""), "EnemyProjectiles");
+  const Json& sphere = (*Component(missile, "SphereCollider"))["fields"];
+  EXPECT_EQ(sphere.value("Radius", 0.0), 0.3);
+  EXPECT_TRUE(sphere.value("IsTrigger", false));
+  EXPECT_TRUE((*Component(missile, "Rigidbody"))["fields"].value("IsKinematic", false));
+
+  // The rocket droid: the shared launcher with two tubes fires the lobbed missile.
+  const Json rocket = pb::Content::ReadJson("Prefabs/Enemies/RocketDroid")["object"];
+  const Json* launcher = Child(*Child(rocket, "AimPivot"), "Launcher");
+  ASSERT_NE(launcher, nullptr);
+  const Json& l = (*Component(*launcher, "MissileBossSpawner"))["fields"];
+  EXPECT_EQ(l.value("_missileTemplate", ""), "Prefabs/Enemies/Projectiles/LobbedMissile");
+  EXPECT_EQ(l["_spawnPositions"].size(), 2u);
+  EXPECT_FALSE(l.value("_rocketLauncherBone", "").empty());
+}
+
+TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsArePlacedInTheirArenas) {
+  struct Case {
+    const char* section;
+    const char* kind;
+    size_t count;
+  };
+  for (Case c :
+       {Case{"Frio/Sections/Arena05", "HomingTurret", 1}, Case{"Taren/Sections/Arena04", "FlameDroid", 2},
+        Case{"Taren/Sections/Arena07", "FlameMinion", 3}, Case{"Taren/Sections/Arena07", "RocketDroid", 1},
+        Case{"Taren/Sections/Arena08", "HomingTurretEarly", 1},
+        Case{"Sotaka/Sections/Arena04", "RocketDroid", 2},
+        Case{"Sotaka/Sections/Arena06", "FlameDroid", 1}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
