@@ -179,7 +179,7 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
 
     // The template builds cleanly; every clip event reaches a method of the model.
     pb::LogCapture log;
-    auto* enemy = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + name}, {0, 0, 0}, pb::Quat::Identity);
+    auto* enemy = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + kind}, {0, 0, 0}, pb::Quat::Identity);
     ASSERT_NE(enemy, nullptr);
     auto* host = enemy->GetComponent<Enemy>();
     ASSERT_NE(host, nullptr);
