@@ -531,6 +531,7 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
     double seconds;
     std::vector<std::string> sources;  // each shows in a "Robot hit:" line
     bool byBlaster;                    // every kind dies to the blaster, none by its own blast
+    int standSeconds = 0;              // the scripts' stand, when not arena-content's own
   };
   const std::vector<Fight> fights = {
       {"dashers and kamikazes",
@@ -542,6 +543,11 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
        {"Smoke"},
        false},
       {"shooters", {"RangedMinion:2", "RangedDroidFan:1", "SniperDroid:1"}, 120, {"Default"}, true},
+      // Its bolts hurt with Default, its storms with Lightning. The blaster needs about a
+      // minute of side-stepping fire for its 3000 hit points: longer than the scripts' usual
+      // 45 s stand, after which the robot would walk on to the arena's closed exit and fire
+      // no more.
+      {"tesla coil boss", {"TeslaCoilBoss:1"}, 180, {"Default", "Lightning"}, true, 120},
   };
   for (const Fight& fight : fights) {
     SCOPED_TRACE(fight.name);
@@ -549,6 +555,7 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
         dir.parent_path() / (std::string("arena-") + std::to_string(&fight - &fights[0]));
     std::string command = Quote(PLANETBOT_ARENA_CONTENT);
     for (const std::string& e : fight.enemies) command += " --enemy " + Quote(e);
+    if (fight.standSeconds > 0) command += " --stand " + std::to_string(fight.standSeconds);
     command += " --hp 4000 --atk 60 " + Quote(content.string()) + " >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const fs::path data = dir.parent_path() / (content.filename().string() + "-data");

@@ -388,6 +388,9 @@ TEST_F(ArenaFightTest, EachBossAttackLandsOnTheRobotAndTheBossFallsToTheBlaster)
       {"LaserBoss",
        {{"laser", "Robot hit: 15 (Default)"}, {"wall", "Robot hit: 50 (Default)"}},
        {"strike", "Robot hit: 100 (Default)"}},
+      {"TeslaCoilBoss",
+       {{"bolt", "Robot hit: 30 (Default)"}, {"storm", "Robot hit: 30 (Lightning)"}},
+       {"strike", "Robot hit: 35 (Default)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -56,6 +56,8 @@ const std::map<std::string, KindNeeds> Needs = {
     {"HomingTurret", {{}, {}, {}, 16}},
     {"HomingTurretEarly", {{}, {}, {}, 16, "HomingTurret"}},
     {"RocketDroid", {{}, {}, {}, 14}},
+    {"TeslaCoilBoss",
+     {{"Summon", "Fire", "Melee"}, {"AttackHit", "MeleeHit"}, {"TeslaBossMeleeBehaviour"}, 40}},
 };
 
 /// Kinds that never move have no agent.
@@ -780,7 +782,9 @@ TEST_F(EnemyContentTest, TheLastBossesStandAloneFacingTheValveInTheirBossSection
     const char* section;
     const char* kind;
   };
-  for (Case c : {Case{"Taren/Sections/Boss05", "LaserBoss"}, Case{"Sotaka/Sections/Boss02", "LaserBoss"}}) {
+  for (Case c :
+       {Case{"Taren/Sections/Boss05", "LaserBoss"}, Case{"Taren/Sections/Boss06", "TeslaCoilBoss"},
+        Case{"Sotaka/Sections/Boss02", "LaserBoss"}, Case{"Sotaka/Sections/Boss03", "TeslaCoilBoss"}}) {
     SCOPED_TRACE(c.section);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -791,6 +795,7 @@ TEST_F(EnemyContentTest, TheLastBossesStandAloneFacingTheValveInTheirBossSection
     EXPECT_EQ(spawns[0].Yaw, 180);
   }
   EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/LaserBossStats").value("BaseHP", 0), 2800);
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/TeslaCoilBossStats").value("BaseHP", 0), 3000);
 }
 
 }  // namespace
