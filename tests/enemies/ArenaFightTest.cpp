@@ -7,20 +7,30 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "TestBlaster.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
+#include "enemies/ChemistBoss/ChemistBoss.h"
+#include "enemies/ChemistBoss/ChemistBossProjectile.h"
+#include "enemies/ChemistBoss/ExplosiveBomb.h"
+#include "enemies/ChemistBoss/SmokeBomb.h"
 #include "enemies/MeleeDroid/MeleeDroid.h"
+#include "enemies/MissileBoss/MissileBoss.h"
 #include "enemies/common/EnemySwarmManager.h"
+#include "enemies/common/MissileBossMissile.h"
 #include "enemies/harness/ArenaContent.h"
 #include "enemies/training/TrainingDroid.h"
 #include "foundation/geometry/Vector3Extensions.h"
+#include "level/BossWave.h"
 #include "level/Gameplay.h"
 #include "level/LevelLoader.h"
 #include "level/Section.h"
@@ -504,6 +514,196 @@ TEST_F(ArenaFightTest, TheEarlyTurretHurtsTheRobotAsAnObstacleBeforeTheValveAndD
   EXPECT_TRUE(log.Contains("Robot hit: 30 (Default)")) << "once its section is open";
   EXPECT_EQ(log.Count("Enemy HomingTurretEarly destroyed by Primary."), 1);
   for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+}
+
+/// What each robot hit of a boss fight came from: the boss's attack that made the hazard (or
+/// struck), told apart by what happened in the frame of the hit.
+class AttackLedger {
+ public:
+  struct Hit {
+    std::string Attack;
+    float Amount;
+    std::string Source;
+  };
+  std::vector<Hit> Hits;
+
+  /// The attack named by the boss's state when a hazard first shows.
+  std::function<std::string()> StateName;
+
+  /// Records the frame's new hazards and attributes the frame's new "Robot hit:" lines.
+  void Frame(pb::Engine& engine, pb::LogCapture& log, Enemy* boss, pb::GameObject& robot) {
+    std::vector<std::string> exploded, shots;
+    auto note = [&](pb::Object* hazard, bool done, std::vector<std::string>* into) {
+      auto [it, fresh] =
+          _made.try_emplace(hazard->GetInstanceID(), Made{StateName ? StateName() : "", false});
+      if (done && !it->second.Done) {
+        it->second.Done = true;
+        if (into) into->push_back(it->second.Attack);
+      }
+    };
+    for (auto* b : engine.FindObjectsOfType<ExplosiveBomb>()) note(b, b->Exploded(), &exploded);
+    ++_frame;
+    for (auto* b : engine.FindObjectsOfType<SmokeBomb>()) {
+      note(b, false, nullptr);
+      if (b->Smoking())
+        _smokes[b->GetInstanceID()] = {b->GetTransform().GetPosition(), _made[b->GetInstanceID()].Attack,
+                                       _frame};
+    }
+    for (auto* p : engine.FindObjectsOfType<ChemistBossProjectile>()) note(p, p->Hit(), &shots);
+    for (auto* m : engine.FindObjectsOfType<MissileBossMissile>())
+      note(m, _seenActive.count(m->GetInstanceID()) && !m->Active(), &exploded);
+    for (auto* m : engine.FindObjectsOfType<MissileBossMissile>())
+      if (m->Active()) _seenActive.insert(m->GetInstanceID());
+    auto entries = log.Entries();
+    for (; _read < entries.size(); ++_read) {
+      const std::string& line = entries[_read].Message;
+      if (line.rfind("Robot hit: ", 0) != 0) continue;
+      Hit hit{"", std::stof(line.substr(11)),
+              line.substr(line.find('(') + 1, line.find(')') - line.find('(') - 1)};
+      if (hit.Source == "Smoke") {
+        // A smoke bomb's last tick comes in the frame it goes: the bombs of the frame before count.
+        float nearest = 1e9f;
+        for (auto& [id, smoke] : _smokes) {
+          float d = Vector3Extensions::GroundDistance(smoke.Position, robot.GetTransform().GetPosition());
+          if (smoke.SeenAt + 1 < _frame || d >= nearest) continue;
+          nearest = d;
+          hit.Attack = smoke.Attack + " (smoke)";
+        }
+      } else if (!shots.empty()) {
+        hit.Attack = "shot";
+      } else if (!exploded.empty()) {
+        hit.Attack = exploded.front();
+      } else if (auto* chemist = dynamic_cast<ChemistBoss*>(boss);
+                 chemist && chemist->CurrentState() == chemist->MeleeState) {
+        hit.Attack = "strike";
+      } else if (auto* missile = dynamic_cast<MissileBoss*>(boss);
+                 missile && missile->CurrentState() == missile->ChargeState) {
+        hit.Attack = "charge";
+      }
+      Hits.push_back(hit);
+    }
+  }
+
+  std::string Table() const {
+    std::string out = "attack | amount | source\n";
+    for (auto& h : Hits) out += h.Attack + " | " + std::to_string(h.Amount) + " | " + h.Source + "\n";
+    return out;
+  }
+  bool Landed(const std::string& attack) const {
+    for (auto& h : Hits)
+      if (h.Attack.rfind(attack, 0) == 0) return true;
+    return false;
+  }
+
+ private:
+  struct Made {
+    std::string Attack;
+    bool Done;
+  };
+  struct Smoke {
+    pb::Vector3 Position;
+    std::string Attack;
+    int SeenAt;
+  };
+  std::map<pb::InstanceId, Made> _made;
+  std::map<pb::InstanceId, Smoke> _smokes;
+  int _frame = 0;
+  std::set<pb::InstanceId> _seenActive;
+  size_t _read = 0;
+};
+
+TEST_F(ArenaFightTest, EachWaveBossLandsEveryAttackThrowsSinglesWhileItsWaveLivesAndFallsToTheBlaster) {
+  struct Case {
+    const char* kind;
+    std::vector<std::string> attacks;
+  };
+  for (Case c : {Case{"ChemistBoss", {"heavy volley", "shot", "strike", "single bombs"}},
+                 Case{"MissileBoss", {"barrage", "charge", "single missiles"}}}) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    ArenaContent arena;
+    arena.Spawns = {{c.kind, 1}};
+    arena.BaseHp = 4000;
+    arena.BaseAtk = 60;
+    arena.StandSeconds = 60;
+    pb::LogCapture log;
+    Start(arena, "Input/Arena/StandAndFight");
+    if (HasFatalFailure()) return;
+    pb::GameObject* robot = gameplay->PlayerObject();
+    // The fight's numbers are the test blaster's: the robot's own blaster holds fire, so that
+    // the boss lives through its whole cycle and its wave.
+    robot->GetComponent<planetbot::PlayerPrimaryAttack>()->SetEnabled(false);
+    robot->AddComponent<TestBlaster>();
+    auto enemies = engine->FindObjectsOfType<Enemy>();
+    ASSERT_EQ(enemies.size(), 1u);
+    pb::Handle<Enemy> boss = enemies[0];
+    auto* chemist = dynamic_cast<ChemistBoss*>(enemies[0]);
+    auto* missile = dynamic_cast<MissileBoss*>(enemies[0]);
+    AttackLedger ledger;
+    ledger.StateName = [&]() -> std::string {
+      Enemy* b = boss.Get();
+      if (!b) return "";
+      const EnemyStateRef& s = b->CurrentState();
+      if (chemist) return s == chemist->LightAttackState ? "single bombs" : "heavy volley";
+      return s == missile->LightAttackState ? "single missiles" : "barrage";
+    };
+    auto light = [&] {
+      Enemy* b = boss.Get();
+      if (!b) return false;
+      return chemist ? b->CurrentState() == chemist->LightAttackState
+                     : b->CurrentState() == missile->LightAttackState;
+    };
+    auto lightFlag = [&] { return chemist ? chemist->LightAttack() : missile->LightAttack(); };
+
+    std::optional<float> activatedAt, raisedAt, singlesFrom, killedAt, cycleAgainAt;
+    pb::Handle<Enemy> minion;
+    bool singlesOnly = true;
+    // Until the boss falls: its smoke outlives it, and the scripts stand on.
+    for (int frame = 0; frame < 60 * 100 && boss; ++frame) {
+      engine->Step(1.0f / 60.0f);
+      ASSERT_FALSE(gameplay->Lost()) << ledger.Table();
+      const float now = engine->GameTime();
+      if (boss && boss->Active() && !activatedAt) activatedAt = now;
+      if (boss) ledger.Frame(*engine, log, boss.Get(), *robot);
+      if (!boss) continue;
+      // A wave once the boss went through its cycle: an asleep droid behind the boss, out of
+      // the blaster's reach, announced as the section does.
+      if (activatedAt && !raisedAt && now - *activatedAt > 16) {
+        pb::Vector3 behind = boss->GetTransform().GetPosition() + pb::Vector3(6, 0, 6);
+        auto* droid =
+            engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TrainingDroid"}, behind, pb::Quat::Identity);
+        minion = droid->GetComponent<Enemy>();
+        BossWave::OnSpawned.Raise({droid->GetInstanceID()});
+        raisedAt = now;
+        EXPECT_TRUE(lightFlag());
+      }
+      if (raisedAt && !killedAt) {
+        if (!singlesFrom && light()) singlesFrom = now;
+        if (singlesFrom) singlesOnly &= light();
+        if (now - *raisedAt > 10) {
+          minion->GetComponent<EnemyHealth>()->TakeDamage(
+              EnemyDamage(1e6f, {0, 0, 1}, EnemyDamageSource::Primary, 0));
+          killedAt = now;
+        }
+      } else if (killedAt && !cycleAgainAt && !light()) {
+        cycleAgainAt = now;
+      }
+    }
+    std::cout << c.kind << ", robot left with " << robot->GetComponent<Player>()->Health() << "\n"
+              << ledger.Table();
+    EXPECT_FALSE(boss) << "the boss is gone";
+    EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " destroyed by Primary."), 1);
+    for (auto& attack : c.attacks) EXPECT_TRUE(ledger.Landed(attack)) << attack << "\n" << ledger.Table();
+    for (auto& h : ledger.Hits) EXPECT_FALSE(h.Attack.empty()) << h.Amount << " (" << h.Source << ")";
+    ASSERT_TRUE(raisedAt && killedAt) << "the boss lived through the wave";
+    ASSERT_TRUE(singlesFrom);
+    EXPECT_LT(*singlesFrom - *raisedAt, 3) << "at once, or after a shot or strike under way";
+    EXPECT_TRUE(singlesOnly) << "single throws for as long as the minion lives";
+    ASSERT_TRUE(cycleAgainAt);
+    EXPECT_LT(*cycleAgainAt - *killedAt, 0.1f) << "back to the stance at the minion's death";
+    for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+  }
 }
 
 }  // namespace

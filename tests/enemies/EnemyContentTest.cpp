@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -58,10 +60,36 @@ const std::map<std::string, KindNeeds> Needs = {
     {"RocketDroid", {{}, {}, {}, 14}},
     {"TeslaCoilBoss",
      {{"Summon", "Fire", "Melee"}, {"AttackHit", "MeleeHit"}, {"TeslaBossMeleeBehaviour"}, 40}},
+    {"ChemistBoss",
+     {{"Bomb", "Melee", "Shoot"},
+      {"AttackHit", "MeleeHit"},
+      {"EnemyAttackBehaviour", "ChemistBossMeleeBehaviour"},
+      40}},
+    {"MissileBoss", {{"Charge", "Brake"}, {}, {}, 40}},
 };
 
 /// Kinds that never move have no agent.
 const std::set<std::string> Stationary = {"HomingTurret"};
+
+/// States whose behaviour a kind's code waits on: a shoot state whose attack flag never rises
+/// would hold its boss in the shot for good.
+const std::map<std::string, std::map<std::string, std::string>> StateBehaviours = {
+    {"ChemistBoss", {{"Shoot", "EnemyAttackBehaviour"}, {"Melee", "ChemistBossMeleeBehaviour"}}},
+};
+
+/// The states of `anim` that lack the behaviour `needs` names for them (or are missing).
+std::vector<std::string> MissingStateBehaviours(const Json& anim,
+                                                const std::map<std::string, std::string>& needs) {
+  std::vector<std::string> missing;
+  for (auto& [state, behaviour] : needs) {
+    bool found = false;
+    for (auto& s : anim.value("States", Json::array()))
+      if (s.value("Name", "") == state)
+        for (auto& b : s.value("Behaviours", Json::array())) found |= b == behaviour;
+    if (!found) missing.push_back(state + " without " + behaviour);
+  }
+  return missing;
+}
 
 std::vector<std::string> Kinds() {
   std::vector<std::string> kinds;
@@ -186,6 +214,9 @@ TEST_F(EnemyContentTest, EveryKindFollowsTheTemplateFormat) {
     auto* host = enemy->GetComponent<Enemy>();
     ASSERT_NE(host, nullptr);
     EXPECT_NE(host->GetAnimator(), nullptr);
+    if (auto waits = StateBehaviours.find(kind); waits != StateBehaviours.end()) {
+      EXPECT_EQ(MissingStateBehaviours(anim, waits->second), std::vector<std::string>{});
+    }
     pb::GameObject* modelObject = enemy->Find("Model");
     for (auto& e : events) {
       bool found = false;
@@ -796,6 +827,213 @@ TEST_F(EnemyContentTest, TheLastBossesStandAloneFacingTheValveInTheirBossSection
   }
   EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/LaserBossStats").value("BaseHP", 0), 2800);
   EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/TeslaCoilBossStats").value("BaseHP", 0), 3000);
+}
+
+TEST_F(EnemyContentTest, AKindsStatesItsCodeWaitsOnCarryTheirBehaviours) {
+  struct Case {
+    const char* name;
+    const char* states;
+    size_t missing;
+  };
+  const std::map<std::string, std::string> needs = {{"Shoot", "EnemyAttackBehaviour"}};
+  for (Case c :
+       {Case{"with the attack flag", R"([{"Name": "Shoot", "Behaviours": ["EnemyAttackBehaviour"]}])", 0},
+        Case{"without", R"([{"Name": "Shoot"}])", 1},
+        Case{"another state's",
+             R"([{"Name": "Shoot"}, {"Name": "Idle", "Behaviours": ["EnemyAttackBehaviour"]}])", 1},
+        Case{"no such state", R"([{"Name": "Idle"}])", 1}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MissingStateBehaviours(Json{{"States", Json::parse(c.states)}}, needs).size(), c.missing);
+  }
+}
+
+/// What the bomb spawners of a template lack: the templates its host kind throws (all of
+/// them), or any template at all; every template named must exist.
+std::vector<std::string> BombSpawnerFaults(const Json& object, const std::string& kind) {
+  static const std::map<std::string, std::vector<std::string>> thrown = {
+      {"ChemistBoss", {"_smokeBombTemplate", "_explosiveBombTemplate"}},
+      {"FlameBoss", {"_flameBombTemplate"}},
+  };
+  std::vector<std::string> faults;
+  const std::string name = object.value("name", "");
+  for (auto& c : object.value("components", Json::array())) {
+    if (c.value("type", "") != "EnemyBombSpawner") continue;
+    const Json& f = c.contains("fields") ? c["fields"] : Json::object();
+    auto needs = thrown.find(kind);
+    std::vector<std::string> fields =
+        needs != thrown.end()
+            ? needs->second
+            : std::vector<std::string>{"_smokeBombTemplate", "_explosiveBombTemplate", "_flameBombTemplate"};
+    size_t set = 0;
+    for (auto& field : fields) {
+      std::string path = f.value(field, "");
+      if (path.empty()) {
+        if (needs != thrown.end()) faults.push_back(name + ": no " + field);
+        continue;
+      }
+      ++set;
+      if (!pb::Content::Exists(path)) faults.push_back(name + ": " + field + " " + path + " does not exist");
+    }
+    if (needs == thrown.end() && set == 0) faults.push_back(name + ": a bomb spawner without templates");
+  }
+  for (auto& child : object.value("children", Json::array()))
+    for (auto& f : BombSpawnerFaults(child, kind)) faults.push_back(f);
+  return faults;
+}
+
+TEST_F(EnemyContentTest, BombSpawnersCarryTheTemplatesTheirKindThrows) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* fields;
+    size_t faults;
+  };
+  for (Case c :
+       {Case{"both bombs", "ChemistBoss",
+             R"({"_smokeBombTemplate": "Prefabs/Enemies/Hazards/SmokeBomb",
+                          "_explosiveBombTemplate": "Prefabs/Enemies/Hazards/ExplosiveBomb"})",
+             0},
+        Case{"no smoke bomb", "ChemistBoss",
+             R"({"_explosiveBombTemplate": "Prefabs/Enemies/Hazards/ExplosiveBomb"})", 1},
+        Case{"a missing file", "ChemistBoss",
+             R"({"_smokeBombTemplate": "Prefabs/Enemies/Hazards/NoSuchBomb",
+                          "_explosiveBombTemplate": "Prefabs/Enemies/Hazards/ExplosiveBomb"})",
+             1},
+        Case{"no barrel", "FlameBoss", R"({})", 1}, Case{"another kind's, empty", "Other", R"({})", 1}}) {
+    SCOPED_TRACE(c.name);
+    Json object = {
+        {"name", c.kind},
+        {"children", Json::array({{{"name", "BombSpawner"},
+                                   {"components", Json::array({{{"type", "EnemyBombSpawner"},
+                                                                {"fields", Json::parse(c.fields)}}})}}})}};
+    EXPECT_EQ(BombSpawnerFaults(object, c.kind).size(), c.faults);
+  }
+  for (auto& entry : std::filesystem::recursive_directory_iterator(pb::Content::Root() / "Prefabs")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path());
+    const Json file = Json::parse(in);
+    const Json object = file.value("object", Json::object());
+    EXPECT_EQ(BombSpawnerFaults(object, object.value("name", "")), std::vector<std::string>{});
+  }
+}
+
+/// The world height of the top of the section's "Floor" box, through its parents.
+std::optional<float> FloorTop(const Json& object, float parentY) {
+  float y = parentY + (object.contains("position") ? object["position"][1].get<float>() : 0.0f);
+  if (object.value("name", "") == "Floor")
+    if (const Json* box = Component(object, "BoxCollider")) {
+      const Json& f = (*box)["fields"];
+      float centre = f.contains("Center") ? f["Center"][1].get<float>() : 0.0f;
+      return y + centre + f["Size"][1].get<float>() / 2;
+    }
+  for (auto& child : object.value("children", Json::array()))
+    if (auto top = FloorTop(child, y)) return top;
+  return std::nullopt;
+}
+
+TEST_F(EnemyContentTest, BossArenasKeepTheirFloorAtHeightZero) {
+  // The bosses' landing points, markers and smoke sit at height 0.
+  for (const char* section : {"Frio/Sections/Boss01", "Frio/Sections/Boss02", "Frio/Sections/Boss03",
+                              "Taren/Sections/Boss04", "Sotaka/Sections/Boss01"}) {
+    SCOPED_TRACE(section);
+    const Json scene = pb::Content::ReadJson(std::string("Game/Scenes/") + section);
+    std::optional<float> top;
+    for (auto& o : scene["objects"])
+      if (!top) top = FloorTop(o, 0);
+    ASSERT_TRUE(top);
+    EXPECT_FLOAT_EQ(*top, 0);
+  }
+}
+
+TEST_F(EnemyContentTest, EachFirstBossStandsAloneAtTheFarEndOfItsArenaFacingTheEntrance) {
+  struct Case {
+    const char* section;
+    const char* kind;
+  };
+  for (Case c : {Case{"Frio/Sections/Boss03", "MissileBoss"}, Case{"Taren/Sections/Boss04", "ChemistBoss"},
+                 Case{"Sotaka/Sections/Boss01", "ChemistBoss"}}) {
+    SCOPED_TRACE(c.section);
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(spawns[0].Template, std::string("Prefabs/Enemies/") + c.kind);
+    EXPECT_EQ(spawns[0].Position, pb::Vector3(0, 0, 30));
+    const Json* point = nullptr;
+    std::function<void(const Json&)> find = [&](const Json& o) {
+      if (Component(o, "EnemySpawnPoint")) point = &o;
+      if (o.contains("children"))
+        for (auto& child : o["children"]) find(child);
+    };
+    for (auto& o : section["objects"]) find(o);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ((*point)["rotation"], Json::array({0, 180, 0}));
+    bool bossWave = false;
+    for (auto& o : section["objects"]) bossWave |= Component(o, "BossWave") != nullptr;
+    EXPECT_TRUE(bossWave) << "its reinforcements";
+  }
+}
+
+TEST_F(EnemyContentTest, TheChemistBossesStatsAnimationBombsAndShot) {
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/ChemistBossStats").value("BaseHP", 0), 2600);
+  const Json anim = pb::Content::ReadJson("Animation/Enemies/ChemistBoss");
+  std::map<std::string, Json> states;
+  for (auto& st : anim["States"]) states[st["Name"]] = st;
+  EXPECT_EQ(states["Bomb"].value("Length", 0.0f), 0.4f);
+  EXPECT_EQ(states["Melee"].value("Length", 0.0f), 1.2f);
+  EXPECT_EQ(states["Melee"]["Events"], Json::parse(R"([{"Time": 0.6, "Function": "MeleeHit"}])"));
+  EXPECT_EQ(states["Shoot"].value("Length", 0.0f), 0.8f);
+  EXPECT_EQ(states["Shoot"]["Events"], Json::parse(R"([{"Time": 0.4, "Function": "AttackHit"}])"));
+  EXPECT_TRUE(states["Move"].value("Loop", false));
+
+  for (const char* bomb : {"ExplosiveBomb", "SmokeBomb"}) {
+    SCOPED_TRACE(bomb);
+    const Json root = pb::Content::ReadJson(std::string("Prefabs/Enemies/Hazards/") + bomb)["object"];
+    EXPECT_EQ(root.value("layer", ""), "Debris") << "rolls on the ground, passes the rest";
+    const Json* sphere = Component(root, "SphereCollider");
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE((*sphere)["fields"].value("IsTrigger", false)) << "solid";
+    const Json* body = Component(root, "Rigidbody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE((*body)["fields"].value("IsKinematic", false)) << "dynamic";
+    const Json& f = (*Component(root, bomb))["fields"];
+    EXPECT_EQ(f.value("_groundSymbolTemplate", ""), "Prefabs/Enemies/Markers/Ground");
+    EXPECT_EQ(f.value("_stats", ""), "Config/Enemies/ChemistBossStats");
+  }
+  const Json smoke = pb::Content::ReadJson("Prefabs/Enemies/Hazards/SmokeBomb")["object"];
+  EXPECT_EQ((*Component(smoke, "SmokeBomb"))["fields"].value("_smokeVfxTemplate", ""),
+            "Prefabs/Enemies/Effects/SmokeCloud");
+  EXPECT_TRUE(pb::Content::Exists("Prefabs/Enemies/Effects/SmokeCloud"));
+
+  const Json shot = pb::Content::ReadJson("Prefabs/Enemies/Projectiles/ChemistBossProjectile")["object"];
+  EXPECT_EQ(shot.value("layer", ""), "EnemyProjectiles");
+  EXPECT_TRUE((*Component(shot, "SphereCollider"))["fields"].value("IsTrigger", false));
+  EXPECT_TRUE((*Component(shot, "Rigidbody"))["fields"].value("IsKinematic", false));
+  EXPECT_NE(Component(shot, "ChemistBossProjectile"), nullptr);
+}
+
+TEST_F(EnemyContentTest, TheMissileBossesStatsAimLineTrailAndFourTubes) {
+  EXPECT_EQ(pb::Content::ReadJson("Config/Enemies/MissileBossStats").value("BaseHP", 0), 2400);
+  const Json root = pb::Content::ReadJson("Prefabs/Enemies/MissileBoss")["object"];
+  const Json& host = (*Component(root, "MissileBoss"))["fields"];
+  EXPECT_EQ(host.value("_aimLine", ""), "aimLine");
+  EXPECT_EQ(host.value("_trail", ""), "trail");
+  EXPECT_EQ(host.value("_missileSpawner", ""), "launcher");
+  const Json* line = Child(*Child(root, "AimPivot"), "AimLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ((*line)["rotation"], Json::array({0, -90, 0})) << "its local x is the boss's forward";
+  const Json* model = Child(root, "Model");
+  const Json* trail = Child(*model, "Trail");
+  ASSERT_NE(trail, nullptr);
+  EXPECT_FALSE((*Component(*trail, "TrailRenderer"))["fields"].value("Emitting", true))
+      << "only while charging";
+  const Json* launcher = Child(*model, "Launcher");
+  ASSERT_NE(launcher, nullptr);
+  const Json& spawner = (*Component(*launcher, "MissileBossSpawner"))["fields"];
+  EXPECT_EQ(spawner["_spawnPositions"].size(), 4u);
+  EXPECT_EQ(spawner.value("_missileTemplate", ""), "Prefabs/Enemies/Projectiles/LobbedMissile");
+  EXPECT_TRUE(pb::Content::Exists(spawner.value("_missileTemplate", "")));
 }
 
 }  // namespace
