@@ -33,9 +33,13 @@ Json Arena(const std::vector<ArenaContent::Enemies>& spawns) {
   int i = 0;
   for (const auto& s : spawns)
     for (int n = 0; n < s.Count; ++n, ++i) {
-      // Rows of five across the far half, a little apart so that the agents start clear.
+      // Rows of five across the far half, a little apart so that the agents start clear. The
+      // second row stands in front of the first and the later ones behind it: from where the
+      // fight scripts stop, both first rows are in the blaster's reach (12 m), so kinds that
+      // stand their ground fall to it too.
+      static constexpr float RowZ[] = {22.0f, 19.5f, 24.5f, 27.0f, 29.5f};
       float x = -4.0f + 2.0f * static_cast<float>(i % 5);
-      float z = 22.0f + 2.5f * static_cast<float>(i / 5 % 5);
+      float z = RowZ[i / 5 % 5];
       points.push_back({{"name", "Spawn" + std::to_string(i + 1)},
                         {"position", {x, 0, z}},
                         {"rotation", {0, 180, 0}},

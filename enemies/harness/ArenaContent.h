@@ -10,8 +10,9 @@ namespace planetbot {
 /// A content folder for fighting enemy kinds: the game's content with the new player's first
 /// stage made of the tutorial start, one arena and the tutorial end. The arena (22 x 36 m)
 /// has a valve at its entrance, covers off the centre lane and a spawn point per enemy asked
-/// for, in rows across its far half. Used by the fight tests of every kind and by
-/// `tools/arena-content`.
+/// for, in rows of five across its far half (the second row in front of the first, so that
+/// both are in the blaster's reach from where the scripts stop). Used by the fight tests of
+/// every kind and by `tools/arena-content`.
 ///
 /// The folder also holds two level-scope input scripts for the fight: `Input/Arena/StandAndFight`
 /// walks the robot through the valve, releases the stick (so the blaster fires) for

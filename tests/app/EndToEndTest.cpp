@@ -542,7 +542,14 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
        // they reach the robot; the harness fights show each one's own hit at a low attack.
        {"Smoke"},
        false},
-      {"shooters", {"RangedMinion:2", "RangedDroidFan:1", "SniperDroid:1"}, 120, {"Default"}, true},
+      // Those that fire from a distance or stand their ground: every one falls to the blaster,
+      // and the flame droid burns the robot before it does.
+      {"shooters, flames, turret and rocket droid",
+       {"RangedMinion:2", "RangedDroidFan:1", "SniperDroid:1", "FlameDroid:1", "HomingTurret:1",
+        "RocketDroid:1"},
+       120,
+       {"Default", "Flame"},
+       true},
       // Its bolts hurt with Default, its storms with Lightning. The blaster needs about a
       // minute of side-stepping fire for its 3000 hit points: longer than the scripts' usual
       // 45 s stand, after which the robot would walk on to the arena's closed exit and fire
