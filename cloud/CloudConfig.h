@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Reflection.h"
+#include "rules/products/VirtualProduct.h"
 
 namespace planetbot::cloud {
 
@@ -64,30 +65,8 @@ struct CloudTaskRule {
   }
 };
 
-/// A product that a CLAIM command may name, with what claiming it costs and grants.
-struct CloudProduct {
-  std::string VirtualProductId;  ///< identifier in the claim command
-  int Quantity = 1;              ///< the only quantity a claim may carry, >= 1
-  bool CoinPriced = false;       ///< may be bought with coins
-  bool AdRewarded = false;       ///< may be taken for a rewarded ad
-  int Cost = 0;                  ///< coins when bought with coins, >= 0
-  int Parts = 0;                 ///< tech parts granted, >= 0
-  int Coins = 0;                 ///< coins granted, >= 0
-  int SkipAds = 0;               ///< skip-ad tokens granted, >= 0
-  int AdClaimsPerDay = 10;       ///< ad-rewarded claims of this product per UTC day, >= 0
-
-  static void Describe(pb::Fields<CloudProduct>& f) {
-    f.Field("VirtualProductId", &CloudProduct::VirtualProductId)
-        .Field("Quantity", &CloudProduct::Quantity)
-        .Field("CoinPriced", &CloudProduct::CoinPriced)
-        .Field("AdRewarded", &CloudProduct::AdRewarded)
-        .Field("Cost", &CloudProduct::Cost)
-        .Field("Parts", &CloudProduct::Parts)
-        .Field("Coins", &CloudProduct::Coins)
-        .Field("SkipAds", &CloudProduct::SkipAds)
-        .Field("AdClaimsPerDay", &CloudProduct::AdClaimsPerDay);
-  }
-};
+/// A product that a CLAIM command may name: an entry of the one table the shop reads too.
+using CloudProduct = VirtualProduct;
 
 /// The rules only the cloud module needs: how a new profile looks, how the daily shop and
 /// the task set are drawn, and how much one level or one pick can plausibly yield.
@@ -109,6 +88,8 @@ struct CloudConfig {
 
   int64_t StarterPackDuration = 259200;  ///< seconds from sign-up during which the starter pack is offered
 
+  /// Not read from this file: the table "Config/VirtualProducts", which the shop's cards
+  /// read too (`CloudRules::Load`).
   std::vector<CloudProduct> Products;
 
   int MaxChestPick = 6;         ///< materials in one chest pick, >= 1
@@ -141,7 +122,6 @@ struct CloudConfig {
         .Field("TasksPerPeriod", &CloudConfig::TasksPerPeriod)
         .Field("Tasks", &CloudConfig::Tasks)
         .Field("StarterPackDuration", &CloudConfig::StarterPackDuration)
-        .Field("Products", &CloudConfig::Products)
         .Field("MaxChestPick", &CloudConfig::MaxChestPick)
         .Field("MaxCollectMaterial", &CloudConfig::MaxCollectMaterial)
         .Field("MaxLevelCoins", &CloudConfig::MaxLevelCoins)

@@ -9,6 +9,7 @@ namespace planetbot::cloud {
 CloudRules CloudRules::Load() {
   CloudRules rules;
   rules.Config = *pb::Assets::Load<CloudConfig>("Config/CloudConfig");
+  rules.Config.Products = pb::Assets::Load<VirtualProductsConfig>("Config/VirtualProducts")->Products;
   rules.Locking = *pb::Assets::Load<LockingConfig>("Config/LockingConfig");
   auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   for (const auto& level : story->Levels) {

@@ -75,7 +75,9 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
         .Method("ShowFullScreen", &MainMenuController::ShowFullScreen)
         .Method("HideFullScreen", &MainMenuController::HideFullScreen)
         .Method("OnRankUpViewClosed", &MainMenuController::OnRankUpViewClosed)
-        .Method("OnUnlockTabClosed", &MainMenuController::OnUnlockTabClosed);
+        .Method("OnUnlockTabClosed", &MainMenuController::OnUnlockTabClosed)
+        .Method("OnMaterialPurchased", static_cast<void (MainMenuController::*)(const std::string&, int)>(
+                                           &MainMenuController::OnMaterialPurchased));
   }
 
  protected:

@@ -349,6 +349,81 @@ TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
                                    "Input script: reached \"shop-view\".", "Input script: quit."}));
 }
 
+// The shop after the tutorial, for a player an operator moved to level 7 with 1,000 coins (and
+// no tech parts): a tech-parts pack through the confirmation popup, the coins ad item (no ad to
+// show: granted), the free daily deal and a re-roll, each through the cloud, whose answer a
+// third start shows.
+TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRolls) {
+  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  // The tutorial's tech parts go too, so that the pack's 500 read as they are.
+  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+    profile.Level = 7;
+    profile.Balance->Coins = 1000;
+    profile.Balance->Parts = 0;
+  });
+
+  const GameRun second = Play(dir, 90, "--input-script Input/ShopWalk");
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  // Without an ad network the coins ad item is granted anyway; the presenter may report the
+  // missing ad as an error, the only one allowed.
+  std::string log = second.Log;
+  const std::string noAd = "[error] Rewarded video is not available.";
+  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(
+      second.Log,
+      {"Input script: reached \"coins-label\", text \"1,000\".", "Input script: tapped \"shop-tab\"",
+       "Input script: tapped \"btn-parts-0\"",
+       "Input script: tapped \"virtual-purchase-popup/purchase-button\"",
+       "Input script: reached \"coins-label\", text \"950\".",
+       "Input script: reached \"tech-parts-label\", text \"500\".",
+       "Input script: tapped \"virtual-purchase-popup/close-button\"",
+       "Input script: tapped \"btn-ad-coins\"", "Input script: reached \"coins-label\", text \"1,100\".",
+       "Input script: tapped \"btn-materials-0\"",
+       "Input script: reached \"btn-materials-0/amount\", text \"CLAIMED\".",
+       "Input script: tapped \"btn-daily-shop-refresh\"",
+       "Input script: reached \"coins-label\", text \"1,050\".",
+       "Input script: reached \"refresh-cost\", text \"75\".", "Input script: quit."}));
+
+  const fs::path content =
+      ContentWithScripts(dir.parent_path() / "content", {{"Input/ShopAgain", nlohmann::json::parse(R"({
+    "steps": [
+      { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
+      { "At": 0, "Action": "WaitText", "Element": "coins-label", "Text": "1,050" },
+      { "At": 0, "Action": "Quit" } ] })")}});
+  const GameRun third = Play(dir, 30, "--input-script Input/ShopAgain", content);
+  ASSERT_EQ(third.ExitCode, 0) << third.Log;
+  EXPECT_TRUE(
+      InOrder(third.Log, {"Input script: reached \"coins-label\", text \"1,050\".", "Input script: quit."}));
+
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  const PlayerDataDTO& profile = *record->Profile;
+  EXPECT_EQ(profile.Balance->Coins, 1050);
+  EXPECT_EQ(profile.Balance->Parts, 500);
+  EXPECT_EQ(profile.DailyShop->Rotation, 1);
+  EXPECT_TRUE(profile.DailyShop->Coins->Claimed);
+
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  std::set<std::string> events;
+  bool dailyShopAd = false;
+  for (std::string line; std::getline(analytics, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    events.insert(event.value("event", ""));
+    if (event.value("event", "") == "rewardedVideoRequested")
+      dailyShopAd = dailyShopAd || event.at("parameters").value("source", "") == "DailyShop";
+  }
+  for (const char* name : {"claimParts", "claimCoinsRewarded", "claimMaterials", "rewardedVideoRequested"})
+    EXPECT_EQ(events.count(name), 1u) << name;
+  EXPECT_TRUE(dailyShopAd) << "requested with the daily shop's source (3)";
+}
+
 // The play tab after the tutorial: the map pages one level on, a tap on play only scrolls back,
 // the settings popup stores its four changes, and the next tap starts level 1 through the
 // loader. A second start finds the stored settings in the popup.

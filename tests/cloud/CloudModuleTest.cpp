@@ -8,7 +8,11 @@
 
 #include "CloudTestSupport.h"
 #include "cloud/CloudModule.h"
+#include "cloud/CommandProcessor.h"
+#include "platform/core/Content.h"
 #include "platform/core/Log.h"
+#include "rules/products/VirtualProduct.h"
+#include "rules/profile/ProfileJson.h"
 
 namespace planetbot::cloud {
 namespace {
@@ -248,6 +252,39 @@ TEST(CloudRulesContent, TheShippedRulesLoadAndPriceTheCampaign) {
         }
       }
   for (const auto& product : rules.Config.Products) EXPECT_TRUE(product.CoinPriced || product.AdRewarded);
+}
+
+// The products come from the one table the shop's cards read. No screen claims one of them for
+// an ad, and an ad-rewarded claim would grant the product for nothing: the shipped table
+// offers none for an ad, and such a claim is refused without a trace, while the same claim
+// for coins costs and grants what the table says.
+TEST(CloudRulesContent, TheShippedProductsAreTheSharedTableAndNoneIsGrantedForAnAd) {
+  CloudRules rules = CloudRules::Load();
+  const auto table = pb::Assets::Load<VirtualProductsConfig>("Config/VirtualProducts");
+  ASSERT_EQ(rules.Config.Products.size(), table->Products.size());
+  CommandProcessor processor(rules);
+  std::mt19937_64 rng(1);
+  for (const auto& product : table->Products) {
+    SCOPED_TRACE(product.VirtualProductId);
+    EXPECT_FALSE(product.AdRewarded);
+    PlayerRecord record = processor.NewPlayer("p1", 1000, rng);
+    PlayerDataDTO& p = *record.Profile;
+    p.Level = 10;
+    p.Balance->Coins = 10'000;
+    BatchCommandDTO claim;
+    claim.Type = BatchCommandType::CLAIM;
+    claim.Id = product.VirtualProductId;
+    claim.Param1 = product.Quantity;
+    claim.Flag = true;
+    const nlohmann::json before = ProfileJson::EncodeProfile(p);
+    CommandProcessor::BatchState batch;
+    EXPECT_NE(processor.Apply(record, claim, batch, rng), "");
+    EXPECT_EQ(ProfileJson::EncodeProfile(p), before);
+    claim.Flag = false;
+    ASSERT_EQ(processor.Apply(record, claim, batch, rng), "");
+    EXPECT_EQ(p.Balance->Coins, 10'000 - product.Cost);
+    EXPECT_EQ(p.Balance->Parts, product.Parts);
+  }
 }
 
 }  // namespace

@@ -511,6 +511,37 @@ TEST(CommandProcessorRules, NewPlayerIsCompleteAndAtTheStart) {
   EXPECT_EQ(p.StarterPack->SecondsToExpire, rules.Config.StarterPackDuration);
 }
 
+// A daily claim names its deal by type alone, so every draw (at sign-up, after a re-roll and
+// when a new period starts) must offer each material type at most once.
+TEST(CommandProcessorRules, EveryDrawOfTheDailyDealsHasDistinctTypes) {
+  CloudRules rules = test::TestRules();
+  CommandProcessor processor(rules);
+  std::mt19937_64 rng(11);
+  PlayerRecord record = processor.NewPlayer("p1", 1000, rng);
+  PlayerDataDTO& p = *record.Profile;
+  p.Level = 20;
+  auto expectDistinct = [&](const std::string& when) {
+    std::set<std::string> types;
+    for (auto& deal : p.DailyShop->Items) types.insert(deal->Type);
+    EXPECT_EQ(types.size(), p.DailyShop->Items.size()) << when;
+    EXPECT_EQ(p.DailyShop->Items.size(), rules.Config.DailyDeals.size()) << when;
+  };
+  expectDistinct("sign-up");
+  int64_t now = 1000;
+  for (int period = 0; period < 20; ++period) {
+    for (int reroll = 0; reroll < 10; ++reroll) {
+      p.Balance->Coins = 1'000'000;
+      CommandProcessor::BatchState batch;
+      ASSERT_EQ(processor.Apply(record, Cmd(T::ROTATE_DAILY_SHOP), batch, rng), "");
+      expectDistinct("period " + std::to_string(period) + ", re-roll " + std::to_string(reroll));
+    }
+    now += rules.Config.DailyShopPeriod;
+    processor.RollOver(record, now, rng);
+    ASSERT_EQ(p.DailyShop->Rotation, 0);
+    expectDistinct("period " + std::to_string(period + 1));
+  }
+}
+
 TEST(CommandProcessorRules, LevelNumbersAreParsedStrictly) {
   struct {
     const char* Text;

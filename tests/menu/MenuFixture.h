@@ -31,8 +31,9 @@
 
 namespace menutest {
 
-/// The menu's root object exactly as the menu scene holds it (with the scene's sound hub),
-/// over a profile of a chosen player level, on a stepped clock of 60 frames a second.
+/// The menu's root object exactly as the menu scene holds it (with the scene's sound hub and
+/// notification scheduler), over a profile of a chosen player level, on a stepped clock of 60
+/// frames a second.
 class MenuFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,11 +78,14 @@ class MenuFixture : public ::testing::Test {
     const pb::Json menuScene = pb::Json::parse(file);
     pb::Json objects = pb::Json::array();
     for (const auto& o : menuScene.at("objects"))
-      if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback") objects.push_back(o);
+      if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback" ||
+          o.value("id", "") == "notifications")
+        objects.push_back(o);
     if (edit)
       for (auto& o : objects)
         if (o.value("id", "") == "menu") edit(o);
-    ASSERT_EQ(objects.size(), 2u) << "the menu scene holds the menu and its sounds";
+    ASSERT_EQ(objects.size(), 3u)
+        << "the menu scene holds the menu, its sounds and the notifications the shop tells";
     auto problems = pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", objects}}, "test", *scene);
     for (auto& p : problems) ADD_FAILURE() << p;
     pb::GameObject* root = scene->FindObject("MainMenu");
