@@ -38,11 +38,14 @@ void IdleMenuFrame(benchmark::State& state) {
   profile->Balance->Parts = 678;
   PlayerStateManager::Instance().UpdateData(profile);
 
-  // The menu's root and its sound hub, as the menu scene holds them.
+  // The menu's root, its sound hub and the notification scheduler the shop tells, as the menu
+  // scene holds them.
   const pb::Json menuScene = ReadJson(source / "content/Game/Scenes/MainMenu.json");
   pb::Json objects = pb::Json::array();
   for (const auto& o : menuScene.at("objects"))
-    if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback") objects.push_back(o);
+    if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback" ||
+        o.value("id", "") == "notifications")
+      objects.push_back(o);
   auto engine = std::make_unique<pb::Engine>();
   auto* scene = engine->Scenes().CreateScene("Bench");
   engine->Scenes().SetActiveScene(scene);
