@@ -99,7 +99,8 @@ Json Stick(float at, float x, float y) {
 }
 
 // The robot walks in, fights for `stand` seconds and walks on to the end; with `strafe` it
-// side-steps between bursts of shots.
+// side-steps between bursts of shots. The walk on zig-zags: a robot pushed behind a cover
+// during the fight slides along it and past its end instead of standing against it.
 Json FightScript(float stand, bool strafe) {
   Json steps = Json::array();
   steps.push_back(Stick(0, 0, 1));
@@ -114,7 +115,11 @@ Json FightScript(float stand, bool strafe) {
       steps.push_back(Stick(at + Step, 0, 0));
     }
   }
-  steps.push_back(Stick(end, 0, 1));
+  // Half a swing to the right, then whole swings either side of the line it set out on.
+  steps.push_back(Stick(end, 0.6f, 0.8f));
+  float side = -1;
+  for (float at = end + 0.5f; at < end + ArenaContent::WalkOnSeconds; at += 1, side = -side)
+    steps.push_back(Stick(at, 0.6f * side, 0.8f));
   return {{"Scope", "Level"}, {"steps", steps}};
 }
 

@@ -2,18 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Transform.h"
 
 namespace pb {
 
 PB_REGISTER_COMPONENT(Renderer);
 
-Material& Renderer::GetMaterial() {
-  if (!_own)
-    _own = SharedMaterial ? std::make_shared<Material>(*SharedMaterial) : std::make_shared<Material>();
-  return *_own;
+const Material* Renderer::Shared(int slot) const {
+  if (slot == 0) return SharedMaterial.get();
+  if (slot < 0 || slot >= MaterialCount()) return nullptr;
+  return SlotMaterials[static_cast<size_t>(slot - 1)].get();
+}
+
+Material& Renderer::GetMaterial(int slot) {
+  if (slot < 0 || slot >= MaterialCount())
+    throw ArgumentError("Renderer of " + GetGameObject().GetName() + " has no material slot " +
+                        std::to_string(slot) + ".");
+  std::shared_ptr<Material>* own = &_own;
+  if (slot > 0) {
+    if (_ownSlots.size() < SlotMaterials.size()) _ownSlots.resize(SlotMaterials.size());
+    own = &_ownSlots[static_cast<size_t>(slot - 1)];
+  }
+  if (!*own) {
+    const Material* shared = Shared(slot);
+    *own = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
+  }
+  return **own;
 }
 
 Bounds Renderer::GetBounds() const {
@@ -29,10 +47,16 @@ Bounds Renderer::GetBounds() const {
   return b;
 }
 
-Color Renderer::GetVisibleColor(const std::string& name) const {
+Color Renderer::GetVisibleColor(const std::string& name, int slot) const {
+  if (slot < 0 || slot >= MaterialCount()) return Color(0, 0, 0, 0);
   if (auto c = _block.FindColor(name)) return *c;
-  if (_own) return _own->GetColor(name);
-  return SharedMaterial ? SharedMaterial->GetColor(name) : Color(0, 0, 0, 0);
+  const Material* own = slot == 0 ? _own.get()
+                        : static_cast<size_t>(slot - 1) < _ownSlots.size()
+                            ? _ownSlots[static_cast<size_t>(slot - 1)].get()
+                            : nullptr;
+  if (own) return own->GetColor(name);
+  const Material* shared = Shared(slot);
+  return shared ? shared->GetColor(name) : Color(0, 0, 0, 0);
 }
 
 }  // namespace pb

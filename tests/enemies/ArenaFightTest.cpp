@@ -23,8 +23,11 @@
 #include "enemies/ChemistBoss/ChemistBossProjectile.h"
 #include "enemies/ChemistBoss/ExplosiveBomb.h"
 #include "enemies/ChemistBoss/SmokeBomb.h"
+#include "enemies/FlameBoss/FlameBoss.h"
 #include "enemies/MeleeDroid/MeleeDroid.h"
 #include "enemies/MissileBoss/MissileBoss.h"
+#include "enemies/SlasherBoss/SlasherBoss.h"
+#include "enemies/SlasherMinion/SlasherMinion.h"
 #include "enemies/common/EnemySwarmManager.h"
 #include "enemies/common/MissileBossMissile.h"
 #include "enemies/harness/ArenaContent.h"
@@ -180,11 +183,22 @@ TEST_F(ArenaFightTest, TheFightScriptsWalkInStandOrSideStepAndWalkOn) {
     EXPECT_EQ(steps.front().Value, pb::Vector2(0, 1)) << "walks in";
     EXPECT_EQ(steps[1].At, ArenaContent::WalkInSeconds);
     EXPECT_EQ(steps[1].Value, pb::Vector2(0, 0)) << "stands";
-    EXPECT_EQ(steps.back().At, ArenaContent::WalkInSeconds + 10);
-    EXPECT_EQ(steps.back().Value, pb::Vector2(0, 1)) << "walks on";
+    const float end = ArenaContent::WalkInSeconds + 10;
+    size_t walkOn = 0;
+    while (walkOn < steps.size() && steps[walkOn].At < end) ++walkOn;
+    ASSERT_LT(walkOn + 2, steps.size());
+    // On from the end of the fight, swinging right and left of the line it sets out on.
+    EXPECT_EQ(steps[walkOn].At, end);
+    EXPECT_EQ(steps[walkOn + 1].At, end + 0.5f);
+    EXPECT_EQ(steps[walkOn + 2].At, end + 1.5f);
+    EXPECT_GE(steps.back().At, end + ArenaContent::WalkOnSeconds - 1);
+    for (size_t i = walkOn; i < steps.size(); ++i) {
+      EXPECT_GT(steps[i].Value.y, 0.75f) << "walks on";
+      EXPECT_EQ(steps[i].Value.x, (i - walkOn) % 2 == 0 ? 0.6f : -0.6f);
+    }
     float lastSide = 0;
     int sideSteps = 0;
-    for (size_t i = 2; i + 1 < steps.size(); ++i) {
+    for (size_t i = 2; i < walkOn; ++i) {
       if (steps[i].Value.x == 0) {
         EXPECT_EQ(steps[i].Value, pb::Vector2(0, 0)) << "released between the steps";
         continue;
@@ -702,6 +716,154 @@ TEST_F(ArenaFightTest, EachWaveBossLandsEveryAttackThrowsSinglesWhileItsWaveLive
     EXPECT_TRUE(singlesOnly) << "single throws for as long as the minion lives";
     ASSERT_TRUE(cycleAgainAt);
     EXPECT_LT(*cycleAgainAt - *killedAt, 0.1f) << "back to the stance at the minion's death";
+    for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+  }
+}
+
+/// The slasher boss's strike under way: "whirlwind", "melee" or empty. Read before a frame,
+/// since the strike's frame already hands over to the next state.
+std::string SlasherStrike(pb::Engine& engine) {
+  for (auto* boss : engine.FindObjectsOfType<SlasherBoss>()) {
+    if (boss->CurrentState() == boss->WhirlwindState) return "whirlwind";
+    if (boss->CurrentState() == boss->MeleeState) return "melee";
+  }
+  return "";
+}
+
+/// What hurt the robot in a slasher or flame fight, told apart by the blades that have hit,
+/// the slasher boss's strike under way before the frame and the source of the hit.
+std::string SlasherOrFlameAttack(pb::Engine& engine, std::set<int32_t>& bladesThatHit,
+                                 const std::string& strike, const std::string& source) {
+  bool blade = false;
+  for (auto* b : engine.FindObjectsOfType<SlasherBlade>())
+    if (b->Hit() && bladesThatHit.insert(b->GetInstanceID()).second) blade = true;
+  if (blade) return "blade";
+  if (!strike.empty()) return strike;
+  if (!engine.FindObjectsOfType<FlameBoss>().empty()) return source == "Flame" ? "flames" : "barrel";
+  if (!engine.FindObjectsOfType<SlasherMinion>().empty()) return "whirlwind";
+  return "other";
+}
+
+TEST_F(ArenaFightTest, EveryAttackOfTheSlashersAndTheFlameBossLandsAndEachFallsToTheBlaster) {
+  struct Attack {
+    const char* name;
+    float least, most;  // the amount at level 0
+    const char* source;
+  };
+  struct Case {
+    const char* kind;
+    std::vector<Attack> attacks;
+    bool closeIn;  // walks up to the enemy for the strike that needs it
+  };
+  for (const Case& c :
+       {Case{"SlasherMinion", {{"whirlwind", 5, 5, "Default"}}, false},
+        Case{"SlasherBoss",
+             {{"blade", 35, 35, "Default"}, {"whirlwind", 35, 35, "Default"}, {"melee", 25, 25, "Default"}},
+             true},
+        Case{"FlameBoss", {{"barrel", 1, 500, "Default"}, {"flames", 30, 30, "Flame"}}, false}}) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    ArenaContent arena;
+    arena.Spawns = {{c.kind, 1}};
+    arena.BaseHp = 4000;
+    arena.BaseAtk = 60;
+    pb::LogCapture log;
+    Start(arena);
+    if (HasFatalFailure()) return;
+    pb::GameObject* robot = gameplay->PlayerObject();
+    // Both blasters hold fire until every attack has landed: at attack 60 a minion would fall
+    // before it struck.
+    auto* primary = robot->GetComponent<planetbot::PlayerPrimaryAttack>();
+    primary->SetEnabled(false);
+    auto* blaster = robot->AddComponent<TestBlaster>();
+    blaster->SetEnabled(false);
+    auto allLanded = [&](const auto& landed) {
+      for (const Attack& a : c.attacks)
+        if (!landed.count(a.name)) return false;
+      return true;
+    };
+    auto* stick = engine->CreateGameObject("Stick")->AddComponent<pb::ScriptedInputSource>();
+    auto steer = [&](pb::Vector2 v) {
+      stick->Play({{0, pb::InputScriptAction::Value, 0, {0, 0}, "<Gamepad>/leftStick", v}});
+    };
+    steer({0, 1});
+    const float arenaStart = LevelLoader::Instance()->Sections()[1]->PrevSectionLink().z;
+    std::map<std::string, std::vector<std::pair<float, std::string>>> landed;  // attack: amount, source
+    std::set<int32_t> bladesThatHit;
+    std::vector<float> pushes;  // ground metres the robot was moved in the 0.3 s after a strike
+    std::optional<std::pair<float, pb::Vector3>> pushedFrom;
+    size_t seen = 0;  // log entries read
+    enum class Phase { WalkIn, Fight, CloseIn, WalkOn } phase = Phase::WalkIn;
+    for (int frame = 0; frame < 60 * 150 && !gameplay->Won(); ++frame) {
+      const std::string strike = SlasherStrike(*engine);
+      engine->Step(1.0f / 60.0f);
+      ASSERT_FALSE(gameplay->Lost());
+      const pb::Vector3 at = robot->GetTransform().GetPosition();
+      auto enemies = engine->FindObjectsOfType<Enemy>();
+      // Each hit's own line: two jets may burn in one frame.
+      auto entries = log.Entries();
+      for (; seen < entries.size(); ++seen) {
+        const std::string& line = entries[seen].Message;
+        if (line.rfind("Robot hit: ", 0) != 0) continue;
+        const std::string source = line.substr(line.find('(') + 1, line.find(')') - line.find('(') - 1);
+        const std::string attack = SlasherOrFlameAttack(*engine, bladesThatHit, strike, source);
+        landed[attack].push_back({std::stof(line.substr(11)), source});
+        if ((attack == "whirlwind" || attack == "melee") && c.closeIn) pushedFrom = {engine->GameTime(), at};
+      }
+      if (!blaster->GetEnabled() && allLanded(landed)) {
+        primary->SetEnabled(true);
+        blaster->SetEnabled(true);
+      }
+      if (pushedFrom && engine->GameTime() - pushedFrom->first >= 0.3f) {
+        pushes.push_back(Vector3Extensions::GroundDistance(pushedFrom->second, at));
+        pushedFrom.reset();
+      }
+      switch (phase) {
+        case Phase::WalkIn:
+          if (at.z > arenaStart + 15) {  // within the sensor's 10 m of the first row
+            phase = Phase::Fight;
+            steer({0, 0});
+          }
+          break;
+        case Phase::Fight:
+          if (enemies.empty()) {
+            phase = Phase::WalkOn;
+          } else if (c.closeIn && landed.count("blade") && landed.count("whirlwind") &&
+                     !landed.count("melee")) {
+            phase = Phase::CloseIn;
+          }
+          break;
+        case Phase::CloseIn: {
+          if (enemies.empty() || landed.count("melee")) {
+            phase = Phase::Fight;
+            steer({0, 0});
+            break;
+          }
+          const pb::Vector3 to = enemies[0]->GetTransform().GetPosition() - at;
+          const float d = std::sqrt(to.x * to.x + to.z * to.z);
+          steer(d > 1.8f ? pb::Vector2(to.x / d, to.z / d) : pb::Vector2(0, 0));
+          break;
+        }
+        case Phase::WalkOn:  // back to the centre lane, clear of the covers, then on to the end
+          steer(std::abs(at.x) > 1 ? pb::Vector2(at.x > 0 ? -1.0f : 1.0f, 0) : pb::Vector2(0, 1));
+          break;
+      }
+    }
+    EXPECT_TRUE(gameplay->Won()) << "the enemy fell and the robot walked on";
+    for (const Attack& a : c.attacks) {
+      SCOPED_TRACE(a.name);
+      ASSERT_TRUE(landed.count(a.name)) << "never landed";
+      for (auto& [amount, source] : landed[a.name]) {
+        EXPECT_GE(amount, a.least);
+        EXPECT_LE(amount, a.most);
+        EXPECT_EQ(source, a.source);
+      }
+    }
+    EXPECT_FALSE(landed.count("other"));
+    for (float push : pushes) EXPECT_GT(push, 0.5f) << "the strike pushes the robot away";
+    EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " activated."), 1);
+    EXPECT_EQ(log.Count(std::string("Enemy ") + c.kind + " destroyed by Primary."), 1);
     for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
   }
 }

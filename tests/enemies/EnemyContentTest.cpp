@@ -1,6 +1,7 @@
 // Every enemy kind's content follows the template format: the template, its stats, its
 // animation state machine and its wreck.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/presentation/Renderer.h"
 
 namespace enemiestest {
 namespace {
@@ -66,6 +68,9 @@ const std::map<std::string, KindNeeds> Needs = {
       {"EnemyAttackBehaviour", "ChemistBossMeleeBehaviour"},
       40}},
     {"MissileBoss", {{"Charge", "Brake"}, {}, {}, 40}},
+    {"SlasherMinion", {{}, {}, {}}},
+    {"SlasherBoss", {{"Shoot"}, {"AttackHit"}, {"EnemyAttackBehaviour"}, 40}},
+    {"FlameBoss", {{"Attack", "Shoot"}, {}, {}, 40}},
 };
 
 /// Kinds that never move have no agent.
@@ -951,7 +956,8 @@ TEST_F(EnemyContentTest, EachFirstBossStandsAloneAtTheFarEndOfItsArenaFacingTheE
     const char* section;
     const char* kind;
   };
-  for (Case c : {Case{"Frio/Sections/Boss03", "MissileBoss"}, Case{"Taren/Sections/Boss04", "ChemistBoss"},
+  for (Case c : {Case{"Frio/Sections/Boss01", "SlasherBoss"}, Case{"Frio/Sections/Boss02", "FlameBoss"},
+                 Case{"Frio/Sections/Boss03", "MissileBoss"}, Case{"Taren/Sections/Boss04", "ChemistBoss"},
                  Case{"Sotaka/Sections/Boss01", "ChemistBoss"}}) {
     SCOPED_TRACE(c.section);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
@@ -1034,6 +1040,97 @@ TEST_F(EnemyContentTest, TheMissileBossesStatsAimLineTrailAndFourTubes) {
   EXPECT_EQ(spawner["_spawnPositions"].size(), 4u);
   EXPECT_EQ(spawner.value("_missileTemplate", ""), "Prefabs/Enemies/Projectiles/LobbedMissile");
   EXPECT_TRUE(pb::Content::Exists(spawner.value("_missileTemplate", "")));
+}
+
+TEST_F(EnemyContentTest, TheSlashersAndTheFlameBossTheirHazardsAndTheMinionsPlaces) {
+  BuildArena();
+  for (auto [kind, hp] : {std::pair{"SlasherMinion", 30}, {"SlasherBoss", 2000}, {"FlameBoss", 2200}})
+    EXPECT_EQ(pb::Content::ReadJson(std::string("Config/Enemies/") + kind + "Stats").value("BaseHP", 0), hp)
+        << kind;
+
+  // The blades glow in slot 1 of their renderer.
+  for (const char* kind : {"SlasherMinion", "SlasherBoss"}) {
+    SCOPED_TRACE(kind);
+    pb::LogCapture log;
+    auto* enemy = engine->Instantiate(pb::Prefab{std::string("Prefabs/Enemies/") + kind}, {0, 0, 10},
+                                      pb::Quat::Identity);
+    Frame();
+    bool found = false;
+    for (auto* r : enemy->GetComponentsInChildren<pb::Renderer>())
+      if (r->MaterialCount() >= 2 && r->GetVisibleColor("_EmissionColor", 1) == pb::Color(0, 0, 0, 1))
+        found = true;
+    EXPECT_TRUE(found) << "a blade renderer at rest in slot 1";
+    for (auto& e : log.Entries()) EXPECT_NE(e.Level, pb::LogLevel::Error) << e.Message;
+    enemy->Destroy();
+    Frame();
+  }
+  const Json boss = pb::Content::ReadJson("Prefabs/Enemies/SlasherBoss")["object"];
+  const Json* sound = Child(*Child(boss, "Model"), "BladesSound");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ((*Component(*sound, "SlasherBossFeedback"))["fields"]["_bladeTrails"].size(), 4u);
+  const Json anim = pb::Content::ReadJson("Animation/Enemies/SlasherBoss");
+  for (auto& st : anim["States"]) {
+    if (st["Name"] != "Throw") continue;
+    EXPECT_EQ(st.value("Length", 0.0f), 1.2f);
+    std::vector<float> times;
+    for (auto& e : st["Events"]) times.push_back(e["Time"]);
+    EXPECT_EQ(times, (std::vector<float>{0.3f, 0.55f, 0.8f}));
+  }
+
+  // Three jets a third of a turn apart on the flame boss's body bone, on "Triggers".
+  const Json flame = pb::Content::ReadJson("Prefabs/Enemies/FlameBoss")["object"];
+  const Json* body = Child(*Child(flame, "Model"), "Body");
+  ASSERT_NE(body, nullptr);
+  std::vector<float> yaws;
+  for (auto& jet : (*body)["children"]) {
+    EXPECT_EQ(jet.value("layer", ""), "Triggers");
+    EXPECT_TRUE((*Component(jet, "BoxCollider"))["fields"].value("IsTrigger", false));
+    EXPECT_NE(Component(jet, "FlameBossFlame"), nullptr);
+    yaws.push_back(jet["rotation"][1]);
+  }
+  EXPECT_EQ(yaws, (std::vector<float>{0, 120, 240}));
+  const Json* launcher = Child(*Child(flame, "AimPivot"), "BarrelSpawner");
+  ASSERT_NE(launcher, nullptr);
+  const Json& spawner = (*Component(*launcher, "EnemyBombSpawner"))["fields"];
+  EXPECT_EQ(spawner.value("_flameBombTemplate", ""), "Prefabs/Enemies/Hazards/FlameBarrel");
+  EXPECT_EQ(spawner["OnBarrelSpawned"][0].value("method", ""), "PlayBarrelSpawned");
+
+  // The hazards' bodies.
+  struct Hazard {
+    const char* path;
+    const char* layer;
+    bool kinematic, trigger;
+  };
+  for (Hazard h : {Hazard{"Prefabs/Enemies/Hazards/SlasherBlade", "EnemyProjectiles", true, true},
+                   Hazard{"Prefabs/Enemies/Hazards/FlameBarrel", "Debris", false, false}}) {
+    SCOPED_TRACE(h.path);
+    const Json root = pb::Content::ReadJson(h.path)["object"];
+    EXPECT_EQ(root.value("layer", ""), h.layer);
+    EXPECT_EQ((*Component(root, "Rigidbody"))["fields"].value("IsKinematic", false), h.kinematic);
+    EXPECT_EQ((*Component(root, "SphereCollider"))["fields"].value("IsTrigger", false), h.trigger);
+  }
+  EXPECT_EQ((*Component(pb::Content::ReadJson("Prefabs/Enemies/Hazards/FlameBarrel")["object"],
+                        "FlameBarrel"))["fields"]
+                .value("_groundSymbolTemplate", ""),
+            "Prefabs/Enemies/Markers/Ground");
+
+  // Three minions in the far half of each of their arenas (the bosses' places are checked
+  // with the other first bosses').
+  for (const char* section : {"Sotaka/Sections/Arena07", "Sotaka/Sections/Arena08"}) {
+    SCOPED_TRACE(section);
+    const Json scene = pb::Content::ReadJson(std::string("Game/Scenes/") + section);
+    std::vector<SpawnPoint> spawns;
+    for (auto& o : scene["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    size_t count = 0;
+    for (auto& s : spawns) {
+      if (s.Template != "Prefabs/Enemies/SlasherMinion") continue;
+      ++count;
+      EXPECT_NEAR(std::fmod(s.Yaw + 360, 360.0f), 180, 1e-3f);
+      EXPECT_GT(s.Position.z, 15);
+      EXPECT_LT(std::abs(s.Position.x), 9.5f);
+    }
+    EXPECT_EQ(count, 3u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "PresentationFixture.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneReader.h"
 #include "platform/presentation/LineRenderer.h"
 #include "platform/presentation/ParticleSystem.h"
 #include "platform/presentation/Renderer.h"
@@ -108,6 +114,44 @@ TEST_F(PresentationTest, RendererBoundsFollowTheLocalBoxThroughScaleRotationAndP
   b = renderer->GetBounds();
   EXPECT_NEAR(b.Min().y, 2, 1e-4f);
   EXPECT_NEAR(b.Max().y, 2, 1e-4f);
+}
+
+TEST_F(PresentationTest, EachMaterialSlotHasItsOwnCopyAndColourBesideTheFirst) {
+  // A body in slot 0 and glowing blades in slot 1, as content states them.
+  auto problems = pb::SceneReader::BuildScene(*engine, pb::Json::parse(R"({"objects": [
+      { "name": "Model", "components": [ { "type": "Renderer", "fields": {
+          "SharedMaterial": "Materials/Body", "SlotMaterials": ["Materials/Glow"] } } ] }]})"),
+                                              "test", *engine->Scenes().GetActiveScene());
+  EXPECT_THAT(problems, ::testing::IsEmpty());
+  auto* model = engine->Find("Model");
+  ASSERT_NE(model, nullptr);
+  auto* renderer = model->GetComponent<pb::Renderer>();
+  ASSERT_EQ(renderer->MaterialCount(), 2);
+  const pb::Color grey(0.5f, 0.5f, 0.5f, 1), white(1, 1, 1, 1), black(0, 0, 0, 1), red(1, 0, 0, 1);
+  EXPECT_EQ(renderer->GetVisibleColor("_Color"), grey);
+  EXPECT_EQ(renderer->GetVisibleColor("_Color", 1), white);
+
+  renderer->GetMaterial(1).SetColor("_EmissionColor", red);
+  EXPECT_EQ(renderer->GetVisibleColor("_EmissionColor", 1), red);
+  EXPECT_EQ(renderer->SlotMaterials[0]->GetColor("_EmissionColor"), black) << "the shared glow is untouched";
+  EXPECT_FALSE(renderer->HasOwnMaterial()) << "slot 0 keeps its shared material";
+  EXPECT_EQ(renderer->GetVisibleColor("_EmissionColor"), pb::Color(0, 0, 0, 0));
+  EXPECT_EQ(&renderer->GetMaterial(1), &renderer->GetMaterial(1)) << "one copy per slot";
+
+  // The property block covers every slot; a slot past the last is none.
+  pb::MaterialPropertyBlock block;
+  block.SetColor("_Color", red);
+  renderer->SetPropertyBlock(block);
+  EXPECT_EQ(renderer->GetVisibleColor("_Color", 0), red);
+  EXPECT_EQ(renderer->GetVisibleColor("_Color", 1), red);
+  EXPECT_EQ(renderer->GetVisibleColor("_Color", 2), pb::Color(0, 0, 0, 0));
+  EXPECT_THROW(renderer->GetMaterial(2), pb::ArgumentError);
+  EXPECT_THROW(renderer->GetMaterial(-1), pb::ArgumentError);
+
+  // A renderer of one material has slot 0 only.
+  auto* plain = Make("plain")->AddComponent<pb::Renderer>();
+  EXPECT_EQ(plain->MaterialCount(), 1);
+  EXPECT_THROW(plain->GetMaterial(1), pb::ArgumentError);
 }
 
 }  // namespace
