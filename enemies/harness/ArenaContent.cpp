@@ -94,13 +94,17 @@ Json Arena(const std::vector<ArenaContent::Enemies>& spawns) {
   return {{"objects", Json::array({section})}};
 }
 
+constexpr float WalkOnAhead = 1;  ///< seconds ahead between the walk on's side steps
+constexpr float WalkOnSide =
+    0.6f;  ///< seconds of a side step, about 3.6 m: past a cover and the robot's width
+
 Json Stick(float at, float x, float y) {
   return {{"At", at}, {"Action", "Value"}, {"Path", "<Gamepad>/leftStick"}, {"Value", {x, y}}};
 }
 
 // The robot walks in, fights for `stand` seconds and walks on to the end; with `strafe` it
-// side-steps between bursts of shots. The walk on zig-zags: a robot pushed behind a cover
-// during the fight slides along it and past its end instead of standing against it.
+// side-steps between bursts of shots. The walk on steps aside now and then, so that a robot
+// pushed behind a cover during the fight gets past it instead of standing against it.
 Json FightScript(float stand, bool strafe) {
   Json steps = Json::array();
   steps.push_back(Stick(0, 0, 1));
@@ -115,11 +119,13 @@ Json FightScript(float stand, bool strafe) {
       steps.push_back(Stick(at + Step, 0, 0));
     }
   }
-  // Half a swing to the right, then whole swings either side of the line it set out on.
-  steps.push_back(Stick(end, 0.6f, 0.8f));
-  float side = -1;
-  for (float at = end + 0.5f; at < end + ArenaContent::WalkOnSeconds; at += 1, side = -side)
-    steps.push_back(Stick(at, 0.6f * side, 0.8f));
+  // Ahead, a side step to the right, ahead, a side step back to the left, and so on: a cover
+  // that stops the robot on one line leaves the other line clear.
+  float side = 1;
+  for (float at = end; at < end + ArenaContent::WalkOnSeconds; at += WalkOnAhead + WalkOnSide, side = -side) {
+    steps.push_back(Stick(at, 0, 1));
+    steps.push_back(Stick(at + WalkOnAhead, side, 0));
+  }
   return {{"Scope", "Level"}, {"steps", steps}};
 }
 

@@ -16,8 +16,9 @@ namespace planetbot {
 ///
 /// The folder also holds two level-scope input scripts for the fight: `Input/Arena/StandAndFight`
 /// walks the robot through the valve, releases the stick (so the blaster fires) for
-/// `StandSeconds` and then zig-zags on to the end (so that a robot pushed behind a cover slides
-/// past it); `Input/Arena/Strafe` does the same with side steps between the shots.
+/// `StandSeconds` and then walks on to the end, stepping aside now and then (so that a robot
+/// pushed behind a cover gets past it); `Input/Arena/Strafe` does the same with side steps
+/// between the shots.
 struct ArenaContent {
   struct Enemies {
     std::string Kind;  ///< a template "Prefabs/Enemies/<Kind>"; letters and digits only
@@ -31,7 +32,7 @@ struct ArenaContent {
   /// Seconds from the level's first frame until the scripts stop in the arena, about 12 m into
   /// it (10 m beyond its valve, 10 m short of the first row of enemies).
   static constexpr float WalkInSeconds = 6.1f;
-  /// Seconds the scripts zig-zag on after the fight, to the end and past it.
+  /// Seconds the scripts walk on after the fight, to the end and past it.
   static constexpr float WalkOnSeconds = 40;
 
   /// The arena section's name, under the first planet's sections.

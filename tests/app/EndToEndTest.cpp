@@ -630,6 +630,9 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
       // 45 s stand, after which the robot would walk on to the arena's closed exit and fire
       // no more.
       {"tesla coil boss", {"TeslaCoilBoss:1"}, 180, {"Default", "Lightning"}, true, 120},
+      // Its blades, whirlwinds and strikes all hurt with Default; the whirlwinds push the robot
+      // back behind the covers, which the scripts' side steps on the walk on get past.
+      {"slasher boss", {"SlasherBoss:1"}, 150, {"Default"}, true},
   };
   for (const Fight& fight : fights) {
     SCOPED_TRACE(fight.name);

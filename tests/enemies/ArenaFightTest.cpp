@@ -23,11 +23,9 @@
 #include "enemies/ChemistBoss/ChemistBossProjectile.h"
 #include "enemies/ChemistBoss/ExplosiveBomb.h"
 #include "enemies/ChemistBoss/SmokeBomb.h"
-#include "enemies/FlameBoss/FlameBoss.h"
 #include "enemies/MeleeDroid/MeleeDroid.h"
 #include "enemies/MissileBoss/MissileBoss.h"
 #include "enemies/SlasherBoss/SlasherBoss.h"
-#include "enemies/SlasherMinion/SlasherMinion.h"
 #include "enemies/common/EnemySwarmManager.h"
 #include "enemies/common/MissileBossMissile.h"
 #include "enemies/harness/ArenaContent.h"
@@ -187,14 +185,24 @@ TEST_F(ArenaFightTest, TheFightScriptsWalkInStandOrSideStepAndWalkOn) {
     size_t walkOn = 0;
     while (walkOn < steps.size() && steps[walkOn].At < end) ++walkOn;
     ASSERT_LT(walkOn + 2, steps.size());
-    // On from the end of the fight, swinging right and left of the line it sets out on.
+    // On from the end of the fight: ahead for a second, a side step, ahead, a side step back.
     EXPECT_EQ(steps[walkOn].At, end);
-    EXPECT_EQ(steps[walkOn + 1].At, end + 0.5f);
-    EXPECT_EQ(steps[walkOn + 2].At, end + 1.5f);
-    EXPECT_GE(steps.back().At, end + ArenaContent::WalkOnSeconds - 1);
+    EXPECT_GE(steps.back().At, end + ArenaContent::WalkOnSeconds - 2);
+    float walkOnSide = 0;
     for (size_t i = walkOn; i < steps.size(); ++i) {
-      EXPECT_GT(steps[i].Value.y, 0.75f) << "walks on";
-      EXPECT_EQ(steps[i].Value.x, (i - walkOn) % 2 == 0 ? 0.6f : -0.6f);
+      if ((i - walkOn) % 2 == 0) {
+        EXPECT_EQ(steps[i].Value, pb::Vector2(0, 1)) << "walks on";
+        if (i + 1 < steps.size()) {
+          EXPECT_NEAR(steps[i + 1].At - steps[i].At, 1, 1e-4f);
+        }
+        continue;
+      }
+      EXPECT_EQ(steps[i].Value.y, 0);
+      EXPECT_EQ(std::abs(steps[i].Value.x), 1);
+      if (walkOnSide != 0) {
+        EXPECT_EQ(steps[i].Value.x, -walkOnSide) << "back to the line it set out on";
+      }
+      walkOnSide = steps[i].Value.x;
     }
     float lastSide = 0;
     int sideSteps = 0;
@@ -732,15 +740,17 @@ std::string SlasherStrike(pb::Engine& engine) {
 
 /// What hurt the robot in a slasher or flame fight, told apart by the blades that have hit,
 /// the slasher boss's strike under way before the frame and the source of the hit.
-std::string SlasherOrFlameAttack(pb::Engine& engine, std::set<int32_t>& bladesThatHit,
-                                 const std::string& strike, const std::string& source) {
+std::string SlasherOrFlameAttack(pb::Engine& engine, const std::string& kind,
+                                 std::set<int32_t>& bladesThatHit, const std::string& strike,
+                                 const std::string& source) {
   bool blade = false;
   for (auto* b : engine.FindObjectsOfType<SlasherBlade>())
     if (b->Hit() && bladesThatHit.insert(b->GetInstanceID()).second) blade = true;
   if (blade) return "blade";
   if (!strike.empty()) return strike;
-  if (!engine.FindObjectsOfType<FlameBoss>().empty()) return source == "Flame" ? "flames" : "barrel";
-  if (!engine.FindObjectsOfType<SlasherMinion>().empty()) return "whirlwind";
+  // Barrels thrown before the flame boss fell still go off.
+  if (kind == "FlameBoss") return source == "Flame" ? "flames" : "barrel";
+  if (kind == "SlasherMinion") return "whirlwind";
   return "other";
 }
 
@@ -807,7 +817,7 @@ TEST_F(ArenaFightTest, EveryAttackOfTheSlashersAndTheFlameBossLandsAndEachFallsT
         const std::string& line = entries[seen].Message;
         if (line.rfind("Robot hit: ", 0) != 0) continue;
         const std::string source = line.substr(line.find('(') + 1, line.find(')') - line.find('(') - 1);
-        const std::string attack = SlasherOrFlameAttack(*engine, bladesThatHit, strike, source);
+        const std::string attack = SlasherOrFlameAttack(*engine, c.kind, bladesThatHit, strike, source);
         landed[attack].push_back({std::stof(line.substr(11)), source});
         if ((attack == "whirlwind" || attack == "melee") && c.closeIn) pushedFrom = {engine->GameTime(), at};
       }
