@@ -77,7 +77,11 @@ class MainMenuController : public pb::Component, public IMainMenuEvents {
         .Method("OnRankUpViewClosed", &MainMenuController::OnRankUpViewClosed)
         .Method("OnUnlockTabClosed", &MainMenuController::OnUnlockTabClosed)
         .Method("OnMaterialPurchased", static_cast<void (MainMenuController::*)(const std::string&, int)>(
-                                           &MainMenuController::OnMaterialPurchased));
+                                           &MainMenuController::OnMaterialPurchased))
+        // An event list that passes the fake-target flag (type, quantity, use the fake target).
+        .Method("OnMaterialPurchasedWithFakeTarget",
+                static_cast<void (MainMenuController::*)(const std::string&, int, bool)>(
+                    &MainMenuController::OnMaterialPurchased));
   }
 
  protected:

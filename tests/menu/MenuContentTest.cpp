@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "MenuFixture.h"
+#include "menu/TasksConfig.h"
 #include "platform/core/Content.h"
 #include "rules/unlocks/LockingConfig.h"
 
@@ -21,6 +25,23 @@ TEST_F(MenuContentTest, TheShopOpensDuringTheHardStageItsLockedTextNames) {
   EXPECT_EQ(locking->GetShopLockedText(),
             "Unlocks during stage " + std::to_string(locking->HardStageLevel + 1) + ".");
   EXPECT_LT(locking->InventoryUnlockLevel, locking->ShopUnlockLevel);
+}
+
+TEST_F(MenuContentTest, TheTasksViewShowsEveryTaskTheCloudDrawsAndNoOther) {
+  auto tasks = pb::Assets::Load<planetbot::TasksConfig>("Config/TasksConfig");
+  ASSERT_NE(tasks, nullptr);
+  std::set<std::string> shown;
+  for (const auto& quest : tasks->Quests) {
+    SCOPED_TRACE(quest.Id);
+    // The row's name carries the id after its one "-".
+    EXPECT_EQ(quest.Id.find('-'), std::string::npos);
+    EXPECT_NE(quest.Description.find("{x}"), std::string::npos) << "the goal is shown";
+    EXPECT_TRUE(shown.insert(quest.Id).second) << "listed once";
+  }
+  std::set<std::string> drawn;
+  const pb::Json cloud = pb::Content::ReadJson("Config/CloudConfig");
+  for (const auto& task : cloud.at("Tasks")) drawn.insert(task.at("Id").get<std::string>());
+  EXPECT_EQ(shown, drawn);
 }
 
 }  // namespace

@@ -260,11 +260,12 @@ TEST_F(TabScreensTest, ThePlayTabDeliversItsButtonsAndKeepsClearOfTheSafeArea) {
     button->SetDisplay(pb::DisplayStyle::Flex);
   Frame();
   // The play button's tap starts a level and leaves the menu: the play tab's own tests hold it.
-  for (const char* name : {"settings-button", "battle-pass-button", "tasks-button", "starter-pack-button",
-                           "frio-pack-button", "taren-pack-button", "no-ads-button"})
+  // The tasks button last: the tasks view it opens covers the tab.
+  for (const char* name : {"settings-button", "battle-pass-button", "starter-pack-button", "frio-pack-button",
+                           "taren-pack-button", "no-ads-button", "tasks-button"})
     EXPECT_TRUE(driver->Click(name)) << name;
-  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "battle-pass", "tasks", "starter", "frio",
-                                                      "taren", "no-ads"}));
+  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "battle-pass", "starter", "frio", "taren",
+                                                      "no-ads", "tasks"}));
 
   driver->SetScreen(1080, 1920);
   driver->SetSafeArea({0, 60, 1080, 1780});
