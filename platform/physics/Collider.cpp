@@ -8,8 +8,11 @@
 namespace pb {
 
 Collider::~Collider() {
-  if (_entry && Engine::HasCurrent())
-    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+  if ((_entry || _parked) && Engine::HasCurrent())
+    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+      world->Unregister(*this);
+      world->Forget(*this);
+    }
 }
 
 void Collider::OnEnable() {

@@ -60,7 +60,8 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   friend class Rigidbody;
-  detail::ColliderEntry* _entry = nullptr;  // owned by the physics world while registered
+  detail::ColliderEntry* _entry = nullptr;   // owned by the physics world while registered
+  detail::ColliderEntry* _parked = nullptr;  // what the world keeps of it while disabled
 };
 
 }  // namespace pb

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
@@ -24,10 +26,14 @@ struct ColliderEntry {
   Collider* Owner = nullptr;
   std::unique_ptr<btCollisionShape> Shape;
   std::unique_ptr<btCompoundShape> Compound;  // the shape placed at the collider's centre
-  std::unique_ptr<btCollisionObject> Object;  // a btRigidBody when it gives a body its shape
-  Rigidbody* Body = nullptr;                  // the body this entry is the shape of
-  Rigidbody* Attached = nullptr;              // the body this collider moves with
-  bool Moving = false;                        // attached to a body or a character controller
+  // Both kinds are kept once made, so a collider switched between plain and body, or
+  // disabled and enabled again (pooled shots), is rebuilt in place without allocating.
+  std::unique_ptr<btCollisionObject> Plain;
+  std::unique_ptr<btRigidBody> Rigid;
+  btCollisionObject* Object = nullptr;  // the one in use: Rigid when it gives a body its shape
+  Rigidbody* Body = nullptr;            // the body this entry is the shape of
+  Rigidbody* Attached = nullptr;        // the body this collider moves with
+  bool Moving = false;                  // attached to a body or a character controller
   bool Controller = false;
   bool Trigger = false;
   bool InWorld = false;
@@ -91,9 +97,11 @@ Vector3 VelocityOf(const ColliderEntry& e) {
 
 /// Calls `fn` on every live, enabled component of the object (and of the collider's rigid
 /// body's object when that is another one), tolerating changes made by the callbacks.
+/// `targets` is a stack shared by nested deliveries (a callback that disables a collider
+/// sends its exits at once): each call uses its own top part and gives it back.
 template <class Fn>
-void DeliverTo(Collider& self, Fn fn) {
-  std::vector<Handle<Component>> targets;
+void DeliverTo(Collider& self, std::vector<Handle<Component>>& targets, Fn fn) {
+  const size_t base = targets.size();
   auto collect = [&](GameObject& go) {
     for (auto& c : go.GetComponentList())
       if (c) targets.emplace_back(c.get());
@@ -101,8 +109,9 @@ void DeliverTo(Collider& self, Fn fn) {
   collect(self.GetGameObject());
   if (Rigidbody* body = self.GetAttachedRigidbody())
     if (&body->GetGameObject() != &self.GetGameObject()) collect(body->GetGameObject());
-  for (auto& h : targets) {
-    Component* c = h.Get();
+  const size_t end = targets.size();
+  for (size_t i = base; i < end; ++i) {
+    Component* c = targets[i].Get();
     if (!c || !c->IsActiveAndEnabled()) continue;
     try {
       fn(*c);
@@ -110,6 +119,7 @@ void DeliverTo(Collider& self, Fn fn) {
       detail::LogListenerException(std::current_exception(), "physics callback");
     }
   }
+  targets.resize(base);
 }
 
 }  // namespace
@@ -138,6 +148,8 @@ PhysicsWorld::~PhysicsWorld() {
     e->Owner->_entry = nullptr;
   }
   _entries.clear();
+  for (auto& e : _parked) e->Owner->_parked = nullptr;
+  _parked.clear();
   for (auto* b : _bodies) b->_registered = false;
 }
 
@@ -203,7 +215,7 @@ bool PhysicsWorld::Accepts(const btCollisionObject* object, uint32_t layerMask, 
 }
 
 btCollisionObject* PhysicsWorld::ObjectOf(const Collider& collider) const {
-  return collider._entry ? collider._entry->Object.get() : nullptr;
+  return collider._entry ? collider._entry->Object : nullptr;
 }
 
 btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& body) const {
@@ -214,10 +226,18 @@ btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& body) const {
 
 void PhysicsWorld::Register(Collider& collider) {
   if (collider._entry) return;
-  auto entry = std::make_unique<ColliderEntry>();
-  entry->Owner = &collider;
-  collider._entry = entry.get();
-  _entries.push_back(std::move(entry));
+  if (ColliderEntry* kept = collider._parked) {
+    // Back from being disabled: its Bullet objects are rebuilt in place.
+    auto it = std::find_if(_parked.begin(), _parked.end(), [kept](const auto& e) { return e.get() == kept; });
+    _entries.push_back(std::move(*it));
+    _parked.erase(it);
+    collider._parked = nullptr;
+  } else {
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->Owner = &collider;
+    _entries.push_back(std::move(entry));
+  }
+  collider._entry = _entries.back().get();
   _recent.push_back(collider._entry);
   Rebuild(*collider._entry);
 }
@@ -227,14 +247,26 @@ void PhysicsWorld::Unregister(Collider& collider) {
   if (!entry) return;
   Rigidbody* drove = entry->Body;
   RemoveFromWorld(*entry);
+  entry->Body = entry->Attached = nullptr;  // the bodies may go before the collider comes back
   collider._entry = nullptr;
   std::erase(_dirty, entry);
   std::erase(_recent, entry);
-  std::erase_if(_entries, [entry](const auto& e) { return e.get() == entry; });
+  auto it =
+      std::find_if(_entries.begin(), _entries.end(), [entry](const auto& e) { return e.get() == entry; });
+  _parked.push_back(std::move(*it));
+  _entries.erase(it);
+  collider._parked = entry;
   // The body loses its shape: another collider of its object may take over.
   if (drove) RefreshBody(*drove);
   // Last, once the world is consistent again: the callbacks may do anything.
   SendExitsOf(collider);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+  ColliderEntry* kept = collider._parked;
+  if (!kept) return;
+  collider._parked = nullptr;
+  std::erase_if(_parked, [kept](const auto& e) { return e.get() == kept; });
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& body) {
@@ -269,22 +301,36 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveFromWorld(ColliderEntry& e) {
-  if (e.Body && e.Body->_body == e.Object.get()) e.Body->_body = nullptr;
+  if (e.Body && e.Object && e.Body->_body == e.Object) e.Body->_body = nullptr;
   if (!e.InWorld) return;
-  if (auto* rb = btRigidBody::upcast(e.Object.get()))
+  if (auto* rb = btRigidBody::upcast(e.Object))
     _bt->World.removeRigidBody(rb);
   else
-    _bt->World.removeCollisionObject(e.Object.get());
+    _bt->World.removeCollisionObject(e.Object);
   e.InWorld = false;
 }
 
 void PhysicsWorld::Rebuild(ColliderEntry& e) {
+  // Keep the velocity across a rebuild in the world (a trigger switch, a new collider); a
+  // collider coming back from being disabled starts at rest, as a new one would.
+  btVector3 linear(0, 0, 0), angular(0, 0, 0);
+  bool moving = false;
+  if (e.InWorld)
+    if (auto* old = btRigidBody::upcast(e.Object)) {
+      linear = old->getLinearVelocity();
+      angular = old->getAngularVelocity();
+      moving = true;
+    }
   RemoveFromWorld(e);
   Collider& c = *e.Owner;
   GameObject& go = c.GetGameObject();
   Transform& t = go.GetTransform();
-  e.Scale = t.GetLossyScale();
-  e.Key = c.ShapeKey();
+  const Vector3 scale = t.GetLossyScale();
+  const std::array<float, 6> key = c.ShapeKey();
+  // A mesh's triangles may change under the same key; other shapes are their key and scale.
+  const bool sameShape = e.Shape && key == e.Key && scale == e.Scale && !dynamic_cast<MeshCollider*>(&c);
+  e.Scale = scale;
+  e.Key = key;
   e.Layer = go.GetLayer();
   auto* controller = dynamic_cast<CharacterController*>(&c);
   e.Controller = controller != nullptr;
@@ -293,8 +339,6 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
   e.Moving = e.Attached || controller;
   e.Body = (e.Attached && e.Attached->PrimaryCollider() == &c) ? e.Attached : nullptr;
 
-  auto shape = c.CreateShape(e.Scale);
-  auto compound = std::make_unique<btCompoundShape>(false, 1);
   btTransform local(btQuaternion::getIdentity(), detail::ToBullet(c.Center * e.Scale));
   btTransform pose = detail::ToBullet(t.GetPosition(), t.GetRotation());
   if (e.Body && &e.Body->GetGameObject() != &go) {
@@ -304,26 +348,38 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
     local = bodyPose.inverse() * pose * local;
     pose = bodyPose;
   }
-  compound->addChildShape(local, shape.get());
+  if (!e.Compound) e.Compound = std::make_unique<btCompoundShape>(false, 1);
+  btCompoundShape& compound = *e.Compound;
+  if (sameShape) {
+    compound.updateChildTransform(0, local, true);
+  } else {
+    auto shape = c.CreateShape(e.Scale);
+    while (compound.getNumChildShapes() > 0)
+      compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    compound.addChildShape(local, shape.get());
+    e.Shape = std::move(shape);
+  }
 
-  std::unique_ptr<btCollisionObject> object;
   if (e.Body) {
     Rigidbody& b = *e.Body;
     bool kinematic = b.GetIsKinematic();
     float mass = kinematic ? 0.0f : std::max(b.Mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (!kinematic) compound->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    if (!kinematic) compound.calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &compound, inertia);
     info.m_startWorldTransform = pose;
-    auto rb = std::make_unique<btRigidBody>(info);
-    // Keep the velocity across a rebuild (a trigger switch, a new collider).
-    if (e.Object)
-      if (auto* old = btRigidBody::upcast(e.Object.get())) {
-        if (!kinematic) {
-          rb->setLinearVelocity(old->getLinearVelocity());
-          rb->setAngularVelocity(old->getAngularVelocity());
-        }
-      }
+    // Made anew in the storage it had, so it starts exactly as a new body would.
+    if (e.Rigid) {
+      std::destroy_at(e.Rigid.get());
+      new (e.Rigid.get()) btRigidBody(info);
+    } else {
+      e.Rigid = std::make_unique<btRigidBody>(info);
+    }
+    btRigidBody* rb = e.Rigid.get();
+    if (moving && !kinematic) {
+      rb->setLinearVelocity(linear);
+      rb->setAngularVelocity(angular);
+    }
     rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     int flags = rb->getCollisionFlags();
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -336,10 +392,16 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
     b._appliedAngularDrag = b.AngularDrag;
     b._appliedGravity = b.UseGravity;
     b._appliedFreeze = b.FreezeRotation;
-    object = std::move(rb);
+    e.Object = rb;
   } else {
-    object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(compound.get());
+    if (e.Plain) {
+      std::destroy_at(e.Plain.get());
+      new (e.Plain.get()) btCollisionObject();
+    } else {
+      e.Plain = std::make_unique<btCollisionObject>();
+    }
+    btCollisionObject* object = e.Plain.get();
+    object->setCollisionShape(&compound);
     object->setWorldTransform(pose);
     int flags = e.Moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -347,22 +409,20 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
     // Plain colliders sleep: they only meet moving ones, and a sleeping body resting in a
     // static trigger keeps its contact instead of being dropped.
     object->setActivationState(e.Moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    e.Object = object;
   }
-  object->setUserPointer(&e);
-  e.Object = std::move(object);
-  e.Compound = std::move(compound);
-  e.Shape = std::move(shape);
+  e.Object->setUserPointer(&e);
 
-  if (auto* rb = btRigidBody::upcast(e.Object.get()); rb && e.Body) {
-    _bt->World.addRigidBody(rb);
-    e.Body->_body = rb;
-    rb->setGravity(e.Body->UseGravity ? detail::ToBullet(_gravity) : btVector3(0, 0, 0));
+  if (e.Body) {
+    _bt->World.addRigidBody(e.Rigid.get());
+    e.Body->_body = e.Rigid.get();
+    e.Rigid->setGravity(e.Body->UseGravity ? detail::ToBullet(_gravity) : btVector3(0, 0, 0));
   } else {
-    _bt->World.addCollisionObject(e.Object.get());
+    _bt->World.addCollisionObject(e.Object);
   }
   e.InWorld = true;
   e.Version = t.WorldVersion();
-  _bt->World.updateSingleAabb(e.Object.get());
+  _bt->World.updateSingleAabb(e.Object);
 }
 
 // ---- transforms ----
@@ -378,7 +438,7 @@ void PhysicsWorld::SyncEntry(ColliderEntry& e, bool force) {
   }
   Transform& t = e.Body ? e.Body->GetTransform() : own;
   btTransform pose = detail::ToBullet(t.GetPosition(), t.GetRotation());
-  btCollisionObject* o = e.Object.get();
+  btCollisionObject* o = e.Object;
   o->setWorldTransform(pose);
   if (auto* rb = btRigidBody::upcast(o); rb && e.Body && !e.Body->GetIsKinematic()) {
     rb->setInterpolationWorldTransform(pose);
@@ -556,13 +616,15 @@ bool PhysicsWorld::Reports(const Collider& a, const Collider& b) const {
   return a._entry && b._entry && (a._entry->Moving || b._entry->Moving);
 }
 
+std::vector<std::pair<PhysicsWorld::PairKey, PhysicsWorld::Pair>>::iterator PhysicsWorld::FindPair(
+    const PairKey& key) {
+  auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
+                             [](const auto& entry, const PairKey& k) { return entry.first < k; });
+  return it != _pairs.end() && it->first == key ? it : _pairs.end();
+}
+
 void PhysicsWorld::CollectContacts() {
-  struct Found {
-    Pair P;
-    Vector3 Point, Normal;
-    float Separation;
-  };
-  std::map<PairKey, Found> now;
+  _found.clear();
   btCollisionDispatcher& d = _bt->Dispatcher;
   for (int i = 0, n = d.getNumManifolds(); i < n; ++i) {
     btPersistentManifold* m = d.getManifoldByIndexInternal(i);
@@ -582,31 +644,52 @@ void PhysicsWorld::CollectContacts() {
     Collider* b = swap ? c0 : c1;
     // Bullet's normal points from body 1 towards body 0; keep it from B towards A.
     Vector3 normal = detail::FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-    now[{IdOf(a), IdOf(b)}] =
-        Found{Pair{a, b, trigger}, detail::FromBullet(pt.getPositionWorldOnB()), normal, separation};
+    _found.push_back(Found{{IdOf(a), IdOf(b)},
+                           Pair{a, b, trigger},
+                           detail::FromBullet(pt.getPositionWorldOnB()),
+                           normal,
+                           separation});
   }
+  // One contact per pair, the last manifold's as before; then both lists are in key order.
+  std::stable_sort(_found.begin(), _found.end(),
+                   [](const Found& x, const Found& y) { return x.Key < y.Key; });
+  size_t kept = 0;
+  for (size_t i = 0; i < _found.size(); ++i) {
+    if (kept > 0 && _found[kept - 1].Key == _found[i].Key)
+      _found[kept - 1] = _found[i];
+    else
+      _found[kept++] = _found[i];
+  }
+  _found.resize(kept);
+  auto findNow = [this](const PairKey& key) {
+    auto it = std::lower_bound(_found.begin(), _found.end(), key,
+                               [](const Found& f, const PairKey& k) { return f.Key < k; });
+    return it != _found.end() && it->Key == key ? &*it : nullptr;
+  };
   for (auto& [key, old] : _pairs) {
-    auto it = now.find(key);
-    if ((it == now.end() || it->second.P.Trigger != old.Trigger) && old.Trigger)
+    const Found* f = findNow(key);
+    if ((!f || f->P.Trigger != old.Trigger) && old.Trigger)
       _pending.push_back({PendingEvent::TriggerExit, key, old.A, old.B, {}, {}, {}, 0});
   }
-  for (auto& [key, f] : now) {
-    auto it = _pairs.find(key);
+  for (const Found& f : _found) {
+    auto it = FindPair(f.Key);
     if (it != _pairs.end() && it->second.Trigger == f.P.Trigger) continue;
     if (f.P.Trigger) {
-      _pending.push_back({PendingEvent::TriggerEnter, key, f.P.A, f.P.B, {}, {}, {}, 0});
+      _pending.push_back({PendingEvent::TriggerEnter, f.Key, f.P.A, f.P.B, {}, {}, {}, 0});
     } else if (IsDynamic(*f.P.A->_entry) || IsDynamic(*f.P.B->_entry)) {
-      _pending.push_back({PendingEvent::CollisionEnter, key, f.P.A, f.P.B,
+      _pending.push_back({PendingEvent::CollisionEnter, f.Key, f.P.A, f.P.B,
                           VelocityOf(*f.P.A->_entry) - VelocityOf(*f.P.B->_entry), f.Point, f.Normal,
                           f.Separation});
     }
   }
   _pairs.clear();
-  for (auto& [key, f] : now) _pairs[key] = f.P;
+  for (const Found& f : _found) _pairs.emplace_back(f.Key, f.P);
 }
 
 void PhysicsWorld::DeliverEvents() {
-  std::vector<PendingEvent> events;
+  // The kept buffer is handed out while new events (from the callbacks) gather in _pending.
+  std::vector<PendingEvent>& events = _handing;
+  events.clear();
   events.swap(_pending);
   _delivering = &events;
   for (size_t i = 0; i < events.size(); ++i) {
@@ -616,53 +699,59 @@ void PhysicsWorld::DeliverEvents() {
     Collider& b = *ev.B;
     switch (ev.What) {
       case PendingEvent::TriggerEnter:
-        DeliverTo(a, [&](Component& c) { c.OnTriggerEnter(b); });
-        if (events[i].A && events[i].B) DeliverTo(b, [&](Component& c) { c.OnTriggerEnter(a); });
+        DeliverTo(a, _targets, [&](Component& c) { c.OnTriggerEnter(b); });
+        if (events[i].A && events[i].B) DeliverTo(b, _targets, [&](Component& c) { c.OnTriggerEnter(a); });
         break;
       case PendingEvent::TriggerExit:
-        DeliverTo(a, [&](Component& c) { c.OnTriggerExit(b); });
-        if (events[i].A && events[i].B) DeliverTo(b, [&](Component& c) { c.OnTriggerExit(a); });
+        DeliverTo(a, _targets, [&](Component& c) { c.OnTriggerExit(b); });
+        if (events[i].A && events[i].B) DeliverTo(b, _targets, [&](Component& c) { c.OnTriggerExit(a); });
         break;
       case PendingEvent::CollisionEnter: {
         Collision forA{
             &b, b.GetAttachedRigidbody(), ev.RelativeVelocity, {{ev.Point, ev.Normal, ev.Separation}}};
         Collision forB{
             &a, a.GetAttachedRigidbody(), -ev.RelativeVelocity, {{ev.Point, -ev.Normal, ev.Separation}}};
-        DeliverTo(a, [&](Component& c) { c.OnCollisionEnter(forA); });
-        if (events[i].A && events[i].B) DeliverTo(b, [&](Component& c) { c.OnCollisionEnter(forB); });
+        DeliverTo(a, _targets, [&](Component& c) { c.OnCollisionEnter(forA); });
+        if (events[i].A && events[i].B)
+          DeliverTo(b, _targets, [&](Component& c) { c.OnCollisionEnter(forB); });
         break;
       }
     }
   }
   _delivering = nullptr;
+  events.clear();
 }
 
 void PhysicsWorld::SendExitsOf(Collider& collider) {
   int32_t id = IdOf(&collider);
   auto involves = [id](const PairKey& k) { return k.first == id || k.second == id; };
+  auto dropPair = [this](const PairKey& key) {
+    if (auto it = FindPair(key); it != _pairs.end()) _pairs.erase(it);
+  };
   // An enter not yet delivered is dropped together with its exit.
   for (auto& ev : _pending)
-    if (involves(ev.Key) && ev.What == PendingEvent::TriggerEnter) _pairs.erase(ev.Key);
+    if (involves(ev.Key) && ev.What == PendingEvent::TriggerEnter) dropPair(ev.Key);
   std::erase_if(_pending, [&](const PendingEvent& ev) { return involves(ev.Key); });
   if (_delivering)
     for (auto& ev : *_delivering)
       if (involves(ev.Key)) {
-        if (ev.What == PendingEvent::TriggerEnter && ev.A) _pairs.erase(ev.Key);
+        if (ev.What == PendingEvent::TriggerEnter && ev.A) dropPair(ev.Key);
         ev.A = ev.B = nullptr;
       }
-  std::vector<Pair> exits;
-  for (auto it = _pairs.begin(); it != _pairs.end();) {
-    if (involves(it->first)) {
-      if (it->second.Trigger) exits.push_back(it->second);
-      it = _pairs.erase(it);
-    } else {
-      ++it;
-    }
+  // _exits is a stack: an exit's callback may disable another collider and come back here.
+  const size_t base = _exits.size();
+  std::erase_if(_pairs, [&](const auto& entry) {
+    if (!involves(entry.first)) return false;
+    if (entry.second.Trigger) _exits.push_back(entry.second);
+    return true;
+  });
+  const size_t end = _exits.size();
+  for (size_t i = base; i < end; ++i) {
+    Pair p = _exits[i];
+    DeliverTo(*p.A, _targets, [&](Component& c) { c.OnTriggerExit(*p.B); });
+    DeliverTo(*p.B, _targets, [&](Component& c) { c.OnTriggerExit(*p.A); });
   }
-  for (auto& p : exits) {
-    DeliverTo(*p.A, [&](Component& c) { c.OnTriggerExit(*p.B); });
-    DeliverTo(*p.B, [&](Component& c) { c.OnTriggerExit(*p.A); });
-  }
+  _exits.resize(base);
 }
 
 }  // namespace pb

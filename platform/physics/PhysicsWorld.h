@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
@@ -20,6 +20,7 @@ class btRigidBody;
 namespace pb {
 
 class Engine;
+class Component;
 class Collider;
 class Rigidbody;
 class CharacterController;
@@ -74,7 +75,10 @@ class PhysicsWorld {
 
   // ---- used by the components and queries of this module ----
   void Register(Collider& collider);
+  /// Takes the collider out of the world; its Bullet objects are kept for its next `Register`.
   void Unregister(Collider& collider);
+  /// Frees what the world kept of an unregistered collider (it is being destroyed).
+  void Forget(Collider& collider);
   void RegisterBody(Rigidbody& body);
   void UnregisterBody(Rigidbody& body);
   /// Rebuilds what Bullet holds for the collider (its shape, its body).
@@ -118,12 +122,23 @@ class PhysicsWorld {
   Engine& _engine;
   std::unique_ptr<detail::BulletParts> _bt;
   std::vector<std::unique_ptr<detail::ColliderEntry>> _entries;  // registration order
+  std::vector<std::unique_ptr<detail::ColliderEntry>> _parked;   // of disabled colliders
   std::vector<Rigidbody*> _bodies;
   std::vector<detail::ColliderEntry*> _dirty;
   std::vector<detail::ColliderEntry*> _recent;  // registered since the last full check
   int64_t _checkedFrame = -1;                   // frame of the last full check
   uint64_t _stamp = 0;                          // newest transform stamp seen then
-  std::map<PairKey, Pair> _pairs;               // contacts alive after the last step
+  // Contacts alive after the last step, sorted by key; kept vectors, since the step
+  // rebuilds them each time and must not allocate while the same contacts go on.
+  std::vector<std::pair<PairKey, Pair>> _pairs;
+  struct Found {
+    PairKey Key;
+    Pair P;
+    Vector3 Point, Normal;
+    float Separation;
+  };
+  std::vector<Found> _found;  // the step's contacts, reused by each collection
+  std::vector<std::pair<PairKey, Pair>>::iterator FindPair(const PairKey& key);
   struct PendingEvent {
     enum Kind { TriggerEnter, TriggerExit, CollisionEnter } What;
     PairKey Key;
@@ -135,7 +150,10 @@ class PhysicsWorld {
     float Separation;
   };
   std::vector<PendingEvent> _pending;
+  std::vector<PendingEvent> _handing;                // the buffer _pending swaps with to deliver
   std::vector<PendingEvent>* _delivering = nullptr;  // the events being handed out now
+  std::vector<Pair> _exits;                          // a stack: exits sent from inside callbacks nest
+  std::vector<Handle<Component>> _targets;           // a stack, for the same reason
   std::vector<int32_t> _sweepTouching;               // reused by each swept move
   uint32_t _matrix[32];
   Vector3 _gravity{0, -9.81f, 0};

@@ -26,18 +26,29 @@ btRigidBody* Rigidbody::Body() const {
   return _registered ? _body : nullptr;
 }
 
+namespace {
+
+/// The first live collider `usable` takes on the object, else among its descendants depth
+/// first; walked in place, since every swept move asks at each step.
+template <class Fn>
+Collider* FirstCollider(const GameObject& go, const Fn& usable) {
+  for (auto& c : go.GetComponentList())
+    if (c && !c->IsDestroyRequested())
+      if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && usable(collider)) return collider;
+  for (auto& child : go.GetChildren())
+    if (Collider* found = FirstCollider(*child, usable)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 Collider* Rigidbody::PrimaryCollider() const {
   // Its own object's first collider, else the first one among the children it carries.
-  Collider* found = nullptr;
   auto usable = [this](Collider* c) {
     return c->_entry && !dynamic_cast<CharacterController*>(c) && !dynamic_cast<MeshCollider*>(c) &&
            c->GetAttachedRigidbody() == this;
   };
-  for (auto* c : GetGameObject().GetComponents<Collider>())
-    if (usable(c)) return c;
-  for (auto* c : GetGameObject().GetComponentsInChildren<Collider>(true))
-    if (!found && usable(c)) found = c;
-  return found;
+  return FirstCollider(GetGameObject(), usable);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
