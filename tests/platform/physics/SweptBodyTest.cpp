@@ -74,6 +74,15 @@ TEST_P(SweptBodyCases, AFastShotStopsAtThinCoversAndCapsulesItWouldOtherwiseStep
   // It stops in the face it met, not beyond it.
   float near = t.Capsule ? t.Z - 0.18f : t.Z - t.Thickness / 2;
   EXPECT_LT(shot->GetTransform().GetPosition().z, near + 0.1f);
+
+  // Back from its pool (switched off, put at the start, switched on) it stops the same way.
+  shot->SetActive(false);
+  shot->GetTransform().SetPosition({0, 0, 0.2f});
+  shot->SetActive(true);
+  log->Lines.clear();
+  Fly(8);
+  EXPECT_EQ(log->Lines, (std::vector<std::string>{std::string("enter ") + t.Name}));
+  EXPECT_LT(shot->GetTransform().GetPosition().z, near + 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SweptBodyCases,
