@@ -1,7 +1,9 @@
 // Weapon figures: one fixed step with 40 blaster shots and 10 missiles in flight over a
 // covered arena, the shots and missiles drawn from their pools and returned as their lives
-// end, so the firing is steady; the step's time and its heap allocations.
+// end, so the firing is steady; the step's time and its heap allocations: the game's own
+// (`allocations_per_step`) and those Bullet makes through its allocator (`bullet_blocks_per_step`).
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,6 +31,16 @@ namespace {
 
 using pb::Vector3;
 
+std::atomic<int64_t> g_bulletBlocks{0};
+
+void* BulletAllocate(size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_bulletBlocks.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void BulletFree(void* p) {
+  std::free(p);
+}
+
 void Block(pb::Engine& engine, const char* layer, Vector3 center, Vector3 size) {
   auto* go = engine.CreateGameObject(layer);
   go->SetLayer(pb::LayerMask::NameToLayer(layer));
@@ -37,6 +49,8 @@ void Block(pb::Engine& engine, const char* layer, Vector3 center, Vector3 size) 
 }
 
 void BM_WeaponsFixedStep(benchmark::State& state) {
+  // Bullet's default allocator is malloc and free too, so blocks made before this still free.
+  btAlignedAllocSetCustom(BulletAllocate, BulletFree);
   pb::Content::SetRoot(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content");
   pb::Log::SetConsoleLevel(pb::LogLevel::Warning);
   PlayerLoadout::Instance().SetLoadout(3, 0, 0, 0, 1000, 20, {}, false, false, false, false, 0);
@@ -99,14 +113,16 @@ void BM_WeaponsFixedStep(benchmark::State& state) {
   };
   // Fill the sky and let the pools settle: every shot and missile has come back once.
   for (int i = 0; i < static_cast<int>(16 / dt); ++i) step();
-  int64_t allocations = 0, measured = 0;
+  int64_t allocations = 0, bulletBlocks = 0, measured = 0;
   int inFlightShots = 0, inFlightMissiles = 0;
   for (auto _ : state) {
     g_allocations.store(0);
+    g_bulletBlocks.store(0);
     g_counting.store(true);
     step();
     g_counting.store(false);
     allocations += g_allocations.load();
+    bulletBlocks += g_bulletBlocks.load();
     ++measured;
   }
   for (auto* p : engine.FindObjectsOfType<PlayerProjectile>()) inFlightShots += !p->Stopped();
@@ -115,6 +131,7 @@ void BM_WeaponsFixedStep(benchmark::State& state) {
 
   state.counters["missiles"] = inFlightMissiles;
   state.counters["allocations_per_step"] = measured ? static_cast<double>(allocations) / measured : 0;
+  state.counters["bullet_blocks_per_step"] = measured ? static_cast<double>(bulletBlocks) / measured : 0;
 }
 BENCHMARK(BM_WeaponsFixedStep)->Unit(benchmark::kMicrosecond);
 
