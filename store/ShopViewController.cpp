@@ -152,7 +152,7 @@ void ShopViewController::BindView() {
   BindLootbox();
   int rotation = -1;
   if (State().FindDailyShopRotation(rotation)) {
-    if (rotation > 0 && rotation == _dailyShopRotation + 1)
+    if (rotation > 0 && rotation - 1 == _dailyShopRotation)
       BindDailyShopAnimated();
     else
       BindDailyShop(DailyShopLocked(), false);
