@@ -29,6 +29,13 @@ using planetbot::StoryConfig;
 class LevelContentTest : public LevelTest {
  protected:
   LevelContentTest() : LevelTest(true) {}
+
+  /// A fresh engine with the stage of player level `level` built from the shipped campaign.
+  void BuildStage(int level) {
+    TearDown();
+    SetUp();
+    BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
+  }
 };
 
 TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
@@ -77,9 +84,7 @@ TEST_F(LevelContentTest, NoPartOfAnAssembledStageBlocksALiftOrATeleport) {
   auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
     SCOPED_TRACE("player level " + std::to_string(level));
-    TearDown();
-    SetUp();
-    BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
+    BuildStage(level);
     ASSERT_TRUE(Assemble());
     Frame();
     Frame();
@@ -121,9 +126,7 @@ TEST_F(LevelContentTest, EveryStageEndsAtAnEndMarkerAndARespawnPointComesBeforeI
   auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
     SCOPED_TRACE("player level " + std::to_string(level));
-    TearDown();
-    SetUp();
-    BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
+    BuildStage(level);
     ASSERT_TRUE(Assemble());
     auto sections = LevelLoader::Instance()->Sections();
     ASSERT_FALSE(sections.empty());
