@@ -254,7 +254,6 @@ TEST_F(WorldMarkersTest, MarkersAndMissileTargetsOfAGoneEnemyAreSkippedAndRemove
   ASSERT_EQ(PrimaryName(), "A");
   ASSERT_EQ(MissileNames(), "A");
   // The enemy's object goes without a death (a level unloading a section).
-  auto* marker = MarkerOf(*a);
   pb::Object::Destroy(&a->GetGameObject());
   EXPECT_FALSE(ui->HasPrimaryTarget());
   EXPECT_FALSE(ui->HasMissileTargets());
@@ -264,12 +263,10 @@ TEST_F(WorldMarkersTest, MarkersAndMissileTargetsOfAGoneEnemyAreSkippedAndRemove
   EXPECT_EQ(PrimaryName(), "B");
   EXPECT_EQ(MissileNames(), "B");
   Frame();
-  EXPECT_TRUE(std::none_of(engine->FindObjectsOfType<planetbot::WorldEnemyUI>().begin(),
-                           engine->FindObjectsOfType<planetbot::WorldEnemyUI>().end(),
-                           [marker](planetbot::WorldEnemyUI* m) { return m == marker; }))
-      << "the gone enemy's marker was removed";
+  const auto markers = engine->FindObjectsOfType<planetbot::WorldEnemyUI>();
+  ASSERT_EQ(markers.size(), 1u) << "the gone enemy's marker was removed";
+  EXPECT_EQ(markers.front(), MarkerOf(*b));
   EXPECT_EQ(ui->EnemyMarkers().size(), 1u);
-  (void)b;
 }
 
 TEST_F(WorldMarkersTest, TheSecondMarkerOfAnEnemyActivatedTwiceIsRemovedWithIt) {
