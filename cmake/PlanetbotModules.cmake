@@ -94,6 +94,11 @@ function(pb_module_tests)
       add_executable(test_${m} ${tsrcs})
       pb_link(test_${m} ${m} ${testDeps})
       target_link_libraries(test_${m} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+      if(PLANETBOT_UNITY_TESTS)
+        # Test files repeat the same heavy template instantiations (fixtures, JSON, matchers):
+        # compiled a few to a unit they take well under half the processor time.
+        set_target_properties(test_${m} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+      endif()
       gtest_discover_tests(test_${m} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                            PROPERTIES ENVIRONMENT "PLANETBOT_CONTENT=${CMAKE_SOURCE_DIR}/content")
     endif()

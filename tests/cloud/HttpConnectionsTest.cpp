@@ -18,7 +18,7 @@ using nlohmann::json;
 using test::Command;
 using namespace std::chrono_literals;
 
-const std::string BatchPath = "/v1/modules/planetbot/functions/ProcessBatch";
+using test::BatchPath;
 
 TEST(RequestFrameTest, FramesARequestFromItsBytesAlone) {
   using S = RequestFrame::State;

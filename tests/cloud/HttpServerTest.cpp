@@ -15,7 +15,7 @@ using T = BatchCommandType;
 using nlohmann::json;
 using test::Command;
 
-const std::string BatchPath = "/v1/modules/planetbot/functions/ProcessBatch";
+using test::BatchPath;
 
 class HttpServerTest : public ::testing::Test {
  protected:

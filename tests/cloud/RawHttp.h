@@ -13,6 +13,9 @@
 
 namespace planetbot::cloud::test {
 
+/// The route of the batch function.
+inline const std::string BatchPath = "/v1/modules/planetbot/functions/ProcessBatch";
+
 /// One answer as it came over the wire.
 struct RawAnswer {
   int Status = 0;
