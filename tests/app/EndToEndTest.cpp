@@ -424,6 +424,62 @@ TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRoll
   EXPECT_TRUE(dailyShopAd) << "requested with the daily shop's source (3)";
 }
 
+// A chest after the tutorial, for a player an operator gave one (at level 7, without skip-ad
+// tokens): the shop's chest card opens it, a tap on the chest opens it, and taking both offers
+// (no ad to show: granted) uses the one chest for the first chest's armor and helmet
+// materials, through the cloud.
+TEST_F(EndToEndTest, TheShopsChestOpensAndTakingBothGrantsBothMaterialsForOneChest) {
+  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  int64_t armor = 0, helmet = 0;
+  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
+    profile.Level = 7;
+    profile.Chests = 1;
+    profile.Opened = 0;
+    profile.Balance->SkipAds = 0;
+    profile.SkipAllAds = false;
+    armor = profile.Materials->ArmorMaterials;
+    helmet = profile.Materials->HelmetMaterials;
+  });
+
+  const GameRun second = Play(dir, 90, "--input-script Input/ChestWalk");
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  std::string log = second.Log;
+  const std::string noAd = "[error] Rewarded video is not available.";
+  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(
+      second.Log,
+      {"Input script: tapped \"shop-tab\"",
+       "Input script: reached \"btn-chest/chest-count-label\", text \"1X\".",
+       "Input script: tapped \"btn-chest\"", "Input script: tapped \"chest-view/chest-view-container\"",
+       "Input script: tapped \"chest-view/claim-button\"",
+       "Input script: reached \"materials-container/title\", text \"3X Armor MATERIAL\".",
+       "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".",
+       "Batch process completed. Remaining commands: 0", "Input script: quit."}));
+
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  const PlayerDataDTO& profile = *record->Profile;
+  EXPECT_EQ(profile.Chests, 0);
+  EXPECT_EQ(profile.Opened, 1);
+  EXPECT_EQ(profile.Materials->ArmorMaterials, armor + 3);
+  EXPECT_EQ(profile.Materials->HelmetMaterials, helmet + 3);
+
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  std::map<std::string, int> events;
+  for (std::string line; std::getline(analytics, line);)
+    ++events[nlohmann::json::parse(line, nullptr, false).value("event", "")];
+  for (const char* name : {"claimChest", "openChest", "chestAllMaterialsPicked"})
+    EXPECT_EQ(events[name], 1) << name;
+  EXPECT_EQ(events["chestMaterialPicked"], 0);
+}
+
 // The play tab after the tutorial: the map pages one level on, a tap on play only scrolls back,
 // the settings popup stores its four changes, and the next tap starts level 1 through the
 // loader. A second start finds the stored settings in the popup.
