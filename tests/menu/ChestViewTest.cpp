@@ -122,7 +122,8 @@ class ChestViewTest : public GearFixture {
   /// Its own display when the view set one, else the sheet's.
   bool BadgeShown(const char* offer) {
     const pb::VisualElement& badge = *Part(offer).Q("badge");
-    if (!badge.GetInlineStyle(pb::StyleProperty::Display)) return badge.Resolved().Display == pb::DisplayStyle::Flex;
+    if (!badge.GetInlineStyle(pb::StyleProperty::Display))
+      return badge.Resolved().Display == pb::DisplayStyle::Flex;
     return Inline<int>(badge, pb::StyleProperty::Display) == static_cast<int>(pb::DisplayStyle::Flex);
   }
   Pair Quantities() const { return {view->Quantities()[0], view->Quantities()[1]}; }
@@ -544,7 +545,7 @@ TEST_F(ChestViewTest, TheFlashDiesWithItsViewAndTheReadoutSkipsAFrameOfNoTime) {
   EXPECT_EQ(Inline<float>(overlay, pb::StyleProperty::Opacity), left) << "no step after the view is gone";
 }
 
-TEST_F(ChestViewTest, TheShopsChestCardOpensTheView) {
+TEST_F(ChestViewTest, TheShopsChestCardOpensTheViewWhoseTapAreaKeepsClearOfTheSafeArea) {
   Chests(0);
   Build();
   menu->OpenShop();
@@ -553,6 +554,13 @@ TEST_F(ChestViewTest, TheShopsChestCardOpensTheView) {
   ASSERT_TRUE(ClickIn("shop-view", "btn-chest"));
   EXPECT_TRUE(view->Shown());
   EXPECT_EQ(menu->TabIndex(), -1);
+  driver->SetScreen(1080, 1920);
+  driver->SetSafeArea({0, 60, 1080, 1780});
+  driver->Layout();
+  Frame();
+  EXPECT_EQ(Inline<pb::StyleLength>(Part("chest-view-container"), pb::StyleProperty::PaddingTop).Value, 80);
+  EXPECT_EQ(Inline<pb::StyleLength>(Part("chest-view-container"), pb::StyleProperty::PaddingBottom).Value,
+            60);
 }
 
 // ---- the cloud's answer wins ----

@@ -208,10 +208,11 @@ TEST_F(ShopScreenTest, TheChestAndOfferButtonsRaiseTheirEventLists) {
   shop->OnOpenStarterPack.AddListener([&] { raised.push_back("starter"); });
   shop->OnOpenSkipAllAds.AddListener([&] { raised.push_back("no ads"); });
   analytics->Clear();
-  ASSERT_TRUE(Tap("btn-chest"));
   ASSERT_TRUE(Tap("btn-starter-pack"));
   ASSERT_TRUE(Tap("btn-skip-all-ads"));
-  EXPECT_EQ(raised, (std::vector<std::string>{"chest", "starter", "no ads"}));
+  // Last: the chest opening it starts covers the shop.
+  ASSERT_TRUE(Tap("btn-chest"));
+  EXPECT_EQ(raised, (std::vector<std::string>{"starter", "no ads", "chest"}));
   EXPECT_EQ(Events(), std::vector<std::string>{"claimChest"});
 }
 
