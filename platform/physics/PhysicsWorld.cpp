@@ -24,24 +24,36 @@ namespace detail {
 
 struct ColliderEntry {
   Collider* Owner = nullptr;
+  uint32_t Serial = 0;  // gives its retired objects their own place
   std::unique_ptr<btCollisionShape> Shape;
   std::unique_ptr<btCompoundShape> Compound;  // the shape placed at the collider's centre
-  // Both kinds are kept once made, so a collider switched between plain and body, or
-  // disabled and enabled again (pooled shots), is rebuilt in place without allocating.
+  // Both kinds are kept once made, and stay in Bullet's world once added, the one not in use
+  // retired (see `PhysicsWorld::Retire`): a collider switched between plain and body, or
+  // disabled and enabled again (pooled shots), is rebuilt in place and allocates nothing,
+  // neither here nor in Bullet's broadphase.
   std::unique_ptr<btCollisionObject> Plain;
   std::unique_ptr<btRigidBody> Rigid;
+  bool PlainAdded = false;              // Plain is in Bullet's world
+  bool RigidAdded = false;              // Rigid is in Bullet's world ...
+  bool RigidKinematic = false;          // ... added as kinematic (Bullet keeps those apart)
   btCollisionObject* Object = nullptr;  // the one in use: Rigid when it gives a body its shape
   Rigidbody* Body = nullptr;            // the body this entry is the shape of
   Rigidbody* Attached = nullptr;        // the body this collider moves with
   bool Moving = false;                  // attached to a body or a character controller
   bool Controller = false;
   bool Trigger = false;
-  bool InWorld = false;
+  bool InWorld = false;  // Object takes part: seen by queries, pairs and the step
   int Layer = 0;
   uint64_t Version = 0;
   Vector3 Scale{1, 1, 1};
   std::array<float, 6> Key{};
 };
+
+/// The entry of a Bullet object that takes part in the world now, or null (a retired one).
+const ColliderEntry* LiveEntry(const btCollisionObject* object) {
+  auto* e = object ? static_cast<const ColliderEntry*>(object->getUserPointer()) : nullptr;
+  return e && e->InWorld && e->Object == object ? e : nullptr;
+}
 
 class PairFilter : public btOverlapFilterCallback {
  public:
@@ -49,9 +61,10 @@ class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    auto* ea = static_cast<const ColliderEntry*>(a->getUserPointer());
-    auto* eb = static_cast<const ColliderEntry*>(b->getUserPointer());
-    if (!ea || !eb) return true;
+    if (!a->getUserPointer() || !b->getUserPointer()) return true;
+    const ColliderEntry* ea = LiveEntry(a);
+    const ColliderEntry* eb = LiveEntry(b);
+    if (!ea || !eb) return false;
     // Plain colliders never meet each other: nothing would move them apart or report.
     if (!ea->Moving && !eb->Moving) return false;
     if (&ea->Owner->GetGameObject() == &eb->Owner->GetGameObject()) return false;
@@ -84,6 +97,18 @@ namespace {
 
 int32_t IdOf(const Collider* c) {
   return c->GetInstanceID();
+}
+
+/// Makes a Bullet object anew in its own storage, so it starts exactly as a new one would; one
+/// that Bullet's world holds keeps its place there (its broadphase entry and list index).
+template <class T, class... Args>
+void Renew(T& object, const Args&... args) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  const int index = object.getWorldArrayIndex();
+  std::destroy_at(&object);
+  new (&object) T(args...);
+  object.setBroadphaseHandle(proxy);
+  object.setWorldArrayIndex(index);
 }
 
 bool IsDynamic(const ColliderEntry& e) {
@@ -144,11 +169,14 @@ PhysicsWorld::~PhysicsWorld() {
   _engine.RemoveHook(_fixedHook);
   _engine.RemoveHook(_afterHook);
   for (auto& e : _entries) {
-    RemoveFromWorld(*e);
+    Drop(*e);
     e->Owner->_entry = nullptr;
   }
   _entries.clear();
-  for (auto& e : _parked) e->Owner->_parked = nullptr;
+  for (auto& e : _parked) {
+    Drop(*e);
+    e->Owner->_parked = nullptr;
+  }
   _parked.clear();
   for (auto* b : _bodies) b->_registered = false;
 }
@@ -208,7 +236,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
 }
 
 bool PhysicsWorld::Accepts(const btCollisionObject* object, uint32_t layerMask, bool hitTriggers) {
-  auto* e = object ? static_cast<const ColliderEntry*>(object->getUserPointer()) : nullptr;
+  const ColliderEntry* e = detail::LiveEntry(object);
   if (!e) return false;
   if (e->Trigger && !hitTriggers) return false;
   return (layerMask >> e->Layer) & 1u;
@@ -235,6 +263,7 @@ void PhysicsWorld::Register(Collider& collider) {
   } else {
     auto entry = std::make_unique<ColliderEntry>();
     entry->Owner = &collider;
+    entry->Serial = _serial++;
     _entries.push_back(std::move(entry));
   }
   collider._entry = _entries.back().get();
@@ -266,6 +295,7 @@ void PhysicsWorld::Forget(Collider& collider) {
   ColliderEntry* kept = collider._parked;
   if (!kept) return;
   collider._parked = nullptr;
+  Drop(*kept);
   std::erase_if(_parked, [kept](const auto& e) { return e.get() == kept; });
 }
 
@@ -303,11 +333,54 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
 void PhysicsWorld::RemoveFromWorld(ColliderEntry& e) {
   if (e.Body && e.Object && e.Body->_body == e.Object) e.Body->_body = nullptr;
   if (!e.InWorld) return;
-  if (auto* rb = btRigidBody::upcast(e.Object))
-    _bt->World.removeRigidBody(rb);
-  else
-    _bt->World.removeCollisionObject(e.Object);
   e.InWorld = false;
+  Retire(e, *e.Object);
+}
+
+namespace {
+
+// Where retired objects wait, far from any level: one 0.5 m box each, 1 m apart.
+constexpr float RetiredAt = 1e5f;
+constexpr uint32_t RetiredRow = 10000;
+
+}  // namespace
+
+void PhysicsWorld::Retire(ColliderEntry& e, btCollisionObject& object) {
+  // Bullet's broadphase frees a removed object's entries and allocates them anew when it is
+  // added back, which pooled shots do many times a second. A retired object stays in the
+  // world instead: the filters pass over it (`LiveEntry`), it has no pairs, Bullet does not
+  // simulate it, and its box waits far away, out of every query's and body's way.
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  _bt->World.getPairCache()->removeOverlappingPairsContainingProxy(proxy, &_bt->Dispatcher);
+  object.forceActivationState(DISABLE_SIMULATION);
+  const uint32_t slot = 2 * (e.Serial % RetiredRow) + (&object == e.Rigid.get() ? 1 : 0);
+  const btVector3 low(RetiredAt + static_cast<float>(slot % 200), RetiredAt,
+                      RetiredAt + static_cast<float>(slot / 200));
+  _bt->Broadphase.setAabb(proxy, low, low + btVector3(0.5f, 0.5f, 0.5f), &_bt->Dispatcher);
+}
+
+void PhysicsWorld::Drop(ColliderEntry& e) {
+  if (e.Body && e.Rigid && e.Body->_body == e.Rigid.get()) e.Body->_body = nullptr;
+  e.InWorld = false;
+  if (e.RigidAdded) _bt->World.removeRigidBody(e.Rigid.get());
+  if (e.PlainAdded) _bt->World.removeCollisionObject(e.Plain.get());
+  e.RigidAdded = e.PlainAdded = false;
+}
+
+void PhysicsWorld::KeepRetiredAwake() {
+  // The broadphase moves a box that was not updated for two steps into its tree of resting
+  // ones, and back when it moves again, allocating a tree node each way: retired boxes are
+  // touched at each step so that they stay where they are.
+  auto touch = [this](const ColliderEntry& e, btCollisionObject* object, bool added) {
+    if (!added || (e.InWorld && e.Object == object)) return;
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    _bt->Broadphase.setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &_bt->Dispatcher);
+  };
+  for (auto* list : {&_entries, &_parked})
+    for (auto& e : *list) {
+      touch(*e, e->Plain.get(), e->PlainAdded);
+      touch(*e, e->Rigid.get(), e->RigidAdded);
+    }
 }
 
 void PhysicsWorld::Rebuild(ColliderEntry& e) {
@@ -368,10 +441,14 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
     if (!kinematic) compound.calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &compound, inertia);
     info.m_startWorldTransform = pose;
-    // Made anew in the storage it had, so it starts exactly as a new body would.
+    // Made anew in the storage it had, so it starts exactly as a new body would. Bullet
+    // keeps kinematic bodies apart from dynamic ones: one that changed kind goes in again.
+    if (e.RigidAdded && e.RigidKinematic != kinematic) {
+      _bt->World.removeRigidBody(e.Rigid.get());
+      e.RigidAdded = false;
+    }
     if (e.Rigid) {
-      std::destroy_at(e.Rigid.get());
-      new (e.Rigid.get()) btRigidBody(info);
+      Renew(*e.Rigid, info);
     } else {
       e.Rigid = std::make_unique<btRigidBody>(info);
     }
@@ -395,8 +472,7 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
     e.Object = rb;
   } else {
     if (e.Plain) {
-      std::destroy_at(e.Plain.get());
-      new (e.Plain.get()) btCollisionObject();
+      Renew(*e.Plain);
     } else {
       e.Plain = std::make_unique<btCollisionObject>();
     }
@@ -413,15 +489,22 @@ void PhysicsWorld::Rebuild(ColliderEntry& e) {
   }
   e.Object->setUserPointer(&e);
 
+  // Live before it is added: adding it finds its pairs, which the filter only grants live ones.
+  e.InWorld = true;
   if (e.Body) {
-    _bt->World.addRigidBody(e.Rigid.get());
+    if (!e.RigidAdded) {
+      _bt->World.addRigidBody(e.Rigid.get());
+      e.RigidAdded = true;
+      e.RigidKinematic = e.Body->GetIsKinematic();
+    }
     e.Body->_body = e.Rigid.get();
     e.Rigid->setGravity(e.Body->UseGravity ? detail::ToBullet(_gravity) : btVector3(0, 0, 0));
-  } else {
+  } else if (!e.PlainAdded) {
     _bt->World.addCollisionObject(e.Object);
+    e.PlainAdded = true;
   }
-  e.InWorld = true;
   e.Version = t.WorldVersion();
+  // A retired object comes back from its waiting place, which finds its pairs again.
   _bt->World.updateSingleAabb(e.Object);
 }
 
@@ -521,6 +604,7 @@ void PhysicsWorld::FixedStep() {
     }
     b->ApplyPendingMove();
   }
+  KeepRetiredAwake();
   Sync(true);
   // Swept moves are clipped once everything else stands where the game left it.
   bool clipped = false;
@@ -561,8 +645,7 @@ class SweepFilter : public btCollisionWorld::ClosestConvexResultCallback {
         _touching(touching) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    auto* e = o ? static_cast<const ColliderEntry*>(o->getUserPointer()) : nullptr;
+    const ColliderEntry* e = detail::LiveEntry(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (!e || e->Trigger || e->Attached == &_body) return false;
     if (&e->Owner->GetGameObject() == &_body.GetGameObject()) return false;
     if (!_world.GetLayerCollision(_layer, e->Layer)) return false;

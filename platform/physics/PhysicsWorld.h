@@ -109,7 +109,12 @@ class PhysicsWorld {
   void DeliverEvents();
   void CollectContacts();
   void Rebuild(detail::ColliderEntry& entry);
+  /// Takes the entry's object out of play; Bullet's world keeps it, retired.
   void RemoveFromWorld(detail::ColliderEntry& entry);
+  void Retire(detail::ColliderEntry& entry, btCollisionObject& object);
+  /// Takes the entry's objects out of Bullet's world (it is going away).
+  void Drop(detail::ColliderEntry& entry);
+  void KeepRetiredAwake();
   void SyncEntry(detail::ColliderEntry& entry, bool force);
   void Sync(bool full);
   bool FieldsChanged(const detail::ColliderEntry& entry) const;
@@ -128,6 +133,7 @@ class PhysicsWorld {
   std::vector<detail::ColliderEntry*> _recent;  // registered since the last full check
   int64_t _checkedFrame = -1;                   // frame of the last full check
   uint64_t _stamp = 0;                          // newest transform stamp seen then
+  uint32_t _serial = 0;                         // of the next entry
   // Contacts alive after the last step, sorted by key; kept vectors, since the step
   // rebuilds them each time and must not allocate while the same contacts go on.
   std::vector<std::pair<PairKey, Pair>> _pairs;

@@ -134,4 +134,63 @@ TEST_F(ReenabledColliderTest, ADynamicBodyBackOnStartsAtRestFallsAndLandsAgain) 
   EXPECT_EQ(groundLog->Lines, (std::vector<std::string>{"hit Ball"}));
 }
 
+TEST_F(ReenabledColliderTest, GroundSwitchedOffLetsABodyFallThroughItsPlaceAndHoldsAgainOnceBack) {
+  auto* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+  Box("Shelf", {0, -3.5f, 0}, {20, 1, 20});
+  auto ball = [&](const char* name, Vector3 at) {
+    auto* go = engine.CreateGameObject(name);
+    go->GetTransform().SetPosition(at);
+    go->AddComponent<SphereCollider>()->Radius = 0.5f;
+    go->AddComponent<Rigidbody>();
+    return go;
+  };
+  auto* first = ball("First", {0, 0.5f, 0});
+  Steps(10);
+  ASSERT_NEAR(first->GetTransform().GetPosition().y, 0.5f, 0.05f);
+  // Off under the resting ball, back once the ball is clear below it.
+  ground->SetActive(false);
+  for (int i = 0; i < 200 && first->GetTransform().GetPosition().y > -2; ++i) Steps(1);
+  ground->SetActive(true);
+  auto* second = ball("Second", {5, 2, 0});
+  Steps(100);
+  EXPECT_NEAR(first->GetTransform().GetPosition().y, -2.5f, 0.05f);  // on the shelf
+  EXPECT_NEAR(second->GetTransform().GetPosition().y, 0.5f, 0.05f);  // on the ground
+}
+
+TEST_F(ReenabledColliderTest, ABodyMadeKinematicOrDynamicWhileOffMovesAsItsKindOnceBack) {
+  struct KindCase {
+    const char* Name;
+    bool KinematicBefore;
+    bool KinematicAfter;
+  };
+  const KindCase cases[] = {
+      {"kinematic made dynamic", true, false},
+      {"dynamic made kinematic", false, true},
+      {"kinematic kept", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // A body starts out dynamic: the first kind is set while the object is off, so that its
+    // body enters the world as that kind.
+    auto* crate = Box("Crate", {0, 5, 0}, {1, 1, 1});
+    crate->SetActive(false);
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->SetIsKinematic(c.KinematicBefore);
+    crate->SetActive(true);
+    Steps(2);
+    crate->SetActive(false);
+    body->SetIsKinematic(c.KinematicAfter);
+    crate->GetTransform().SetPosition({0, 5, 0});
+    Steps(2);
+    crate->SetActive(true);
+    Steps(30);
+    if (c.KinematicAfter)
+      EXPECT_FLOAT_EQ(crate->GetTransform().GetPosition().y, 5);
+    else
+      EXPECT_LT(crate->GetTransform().GetPosition().y, 4.5f);
+    crate->Destroy();
+    Steps(1);
+  }
+}
+
 }  // namespace
