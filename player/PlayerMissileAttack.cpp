@@ -8,10 +8,10 @@
 #include "backend/run/PlayerLoot.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "player/AttackPress.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerCrafting.h"
 #include "player/PlayerTargets.h"
@@ -38,23 +38,11 @@ void PlayerMissileAttack::OnDisable() {
 }
 
 void PlayerMissileAttack::OnAttackButton(IAttackButton& button) {
-  bool fired = false;
-  try {
-    fired = Shoot();
-  } catch (const pb::InvalidOperationError& e) {
-    // The run is over (the loot refuses the use): the missiles fly but are not counted.
-    pb::Log::Warning(e.what());
-    return;
-  }
-  if (!fired) {
-    button.CancelAttack();
-    if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Attack_Canceled();
-    return;
-  }
   const PlayerStats& stats = Stats();
   bool reduced = PlayerLoadout::Instance().HasUniqueEffect(UniqueEffect::DecreaseRocketLauncherReloadTime);
-  button.ConfirmAttack(reduced ? stats.ReducedMissileReloadTime : stats.MissileReloadTime);
-  PlayerAnalytics::Instance().MissileUsed();
+  if (AnswerAttackPress(button, reduced ? stats.ReducedMissileReloadTime : stats.MissileReloadTime,
+                        [this] { return Shoot(); }))
+    PlayerAnalytics::Instance().MissileUsed();
 }
 
 bool PlayerMissileAttack::Shoot() {

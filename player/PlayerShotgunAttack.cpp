@@ -9,11 +9,11 @@
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Vector3Extensions.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
+#include "player/AttackPress.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerCrafting.h"
 #include "player/PlayerTargets.h"
@@ -40,23 +40,11 @@ void PlayerShotgunAttack::OnDisable() {
 }
 
 void PlayerShotgunAttack::OnAttackButton(IAttackButton& button) {
-  bool fired = false;
-  try {
-    fired = Shoot();
-  } catch (const pb::InvalidOperationError& e) {
-    // The run is over (the loot refuses the use): the blast went off but is not counted.
-    pb::Log::Warning(e.what());
-    return;
-  }
-  if (!fired) {
-    button.CancelAttack();
-    if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_Attack_Canceled();
-    return;
-  }
   const PlayerStats& stats = Stats();
   bool reduced = PlayerLoadout::Instance().HasUniqueEffect(UniqueEffect::DecreaseLightningBlastReloadTime);
-  button.ConfirmAttack(reduced ? stats.ReducedShotgunReloadTime : stats.ShotgunReloadTime);
-  PlayerAnalytics::Instance().ShotgunUsed();
+  if (AnswerAttackPress(button, reduced ? stats.ReducedShotgunReloadTime : stats.ShotgunReloadTime,
+                        [this] { return Shoot(); }))
+    PlayerAnalytics::Instance().ShotgunUsed();
 }
 
 void PlayerShotgunAttack::CollectTargets(uint32_t layerMask) {
