@@ -480,6 +480,27 @@ TEST_F(ChestViewTest, AChestGoneWhileTheAdPlayedIsNotOpenedAgain) {
   EXPECT_FALSE(menu->FullScreen());
 }
 
+TEST_F(ChestViewTest, WithNoChestLeftNothingIsOpenedAndNoTokenIsSpent) {
+  for (const char* tap : {"btn-loot-1", "claim-button"}) {
+    SCOPED_TRACE(tap);
+    TearDown();
+    SetUp();
+    Chests(0, 1, 0, [](planetbot::PlayerDataDTO& p) { p.Balance->SkipAds = 1; });
+    Build();
+    OpenToChoice();
+    auto data = planetbot::ProfileJson::DecodeProfile(
+        planetbot::ProfileJson::EncodeProfile(*planetbot::PlayerStateManager::Instance().PlayerData()));
+    data->Chests = 0;  // the cloud's answer: opened elsewhere
+    planetbot::PlayerStateManager::Instance().UpdateData(data);
+    ASSERT_TRUE(Tap(tap));
+    Frame();
+    EXPECT_TRUE(stack().Empty());
+    EXPECT_EQ(planetbot::PlayerStateManager::Instance().PlayerData()->Balance->SkipAds, 1);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_FALSE(view->Shown());
+  }
+}
+
 TEST_F(ChestViewTest, AnAdAnswerAfterTheViewIsGoneDoesNothing) {
   Chests(0);
   Build();
