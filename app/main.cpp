@@ -2,13 +2,16 @@
 // frame loop at the target frame rate until a signal or --seconds ends it.
 //
 //   planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud http://HOST:PORT]
-//             [--input-script PATH]
+//             [--input-script PATH] [--autoplay SEED [--autoplay-report FILE]]
 //
 // --fast steps frames of 1/frame-rate seconds without waiting (simulated time).
 // --cloud plays against a running planetbot-cloud instead of the embedded cloud module.
 // --input-script replays a content input script through the same controls a finger drives:
 // once from the first frame (scope "Game", the default), or each time the level scene opens
 // (scope "Level").
+// --autoplay is test tooling (tools/playthrough): the autoplayer plays the player's current
+// stage from the menu's play button, taps through the views after it, writes its result to
+// the report file and ends the game.
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "tools/autoplay/Autoplayer.h"
 
 namespace {
 
@@ -38,13 +42,15 @@ void OnSignal(int) {
 struct Options {
   double Seconds = -1;
   bool Fast = false;
-  std::string CloudUrl;     ///< empty: the embedded cloud module
-  std::string InputScript;  ///< content path; empty: no scripted input
+  std::string CloudUrl;         ///< empty: the embedded cloud module
+  std::string InputScript;      ///< content path; empty: no scripted input
+  long long AutoplaySeed = -1;  ///< >= 0: the autoplayer plays (test tooling)
+  std::string AutoplayReport;
 };
 
 void Usage() {
   std::cerr << "usage: planetbot [--seconds N] [--fast] [--content DIR] [--data-dir DIR] [--cloud "
-               "http://HOST:PORT] [--input-script PATH]\n";
+               "http://HOST:PORT] [--input-script PATH] [--autoplay SEED [--autoplay-report FILE]]\n";
 }
 
 }  // namespace
@@ -77,6 +83,15 @@ int main(int argc, char** argv) {
       options.CloudUrl = next();
     } else if (a == "--input-script") {
       options.InputScript = next();
+    } else if (a == "--autoplay") {
+      const std::string seed = next();
+      if (seed.empty() || seed.size() > 9 || seed.find_first_not_of("0123456789") != std::string::npos) {
+        Usage();
+        return 2;
+      }
+      options.AutoplaySeed = std::stoll(seed);
+    } else if (a == "--autoplay-report") {
+      options.AutoplayReport = next();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -128,6 +143,13 @@ int main(int argc, char** argv) {
         holder->AddComponent<pb::ScriptedInputSource>()->Script = options.InputScript;
         pb::Log::Info("Replaying input script " + options.InputScript + " in the level.");
       });
+    }
+    if (options.AutoplaySeed >= 0) {
+      auto* holder = engine.CreateGameObject("Autoplayer");
+      engine.DontDestroyOnLoad(holder);
+      auto* autoplayer = holder->AddComponent<planetbot::Autoplayer>();
+      autoplayer->Seed = static_cast<uint32_t>(options.AutoplaySeed);
+      autoplayer->ReportPath = options.AutoplayReport;
     }
     if (!engine.Scenes().LoadScene(planetbot::SceneName::Splash)) return 1;
 

@@ -725,5 +725,88 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
   }
 }
 
+// Test tooling: the autoplayer plays the new player's tutorial through the controls alone,
+// stands at the chest for its loot, taps through the victory view, waits for the cloud's answer
+// in the menu and ends the game with its result; the same seed plays the same game.
+TEST_F(EndToEndTest, TheAutoplayerWinsTheTutorialOpensItsChestAndReportsTheSameRunForTheSameSeed) {
+  std::vector<nlohmann::json> results;
+  for (const char* name : {"first", "second"}) {
+    const fs::path data = dir.parent_path() / name;
+    const fs::path report = dir.parent_path() / (std::string(name) + ".json");
+    const GameRun run = Play(data, 300, "--autoplay 7 --autoplay-report " + Quote(report.string()));
+    ASSERT_EQ(run.ExitCode, 0) << run.Log;
+    EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+    EXPECT_TRUE(
+        InOrder(run.Log, {"Autoplayer: seed 7.", "Autoplayer: in the level.", "Primary target TrainingDroid",
+                          "Chest opened: ", "Level 0 won.", "Autoplayer: tapped \"open-chest-button\".",
+                          "Loaded scene Game/Scenes/MainMenu", "Autoplayer result: "}));
+    // It ended the game itself, long before the 300 seconds.
+    std::smatch frames;
+    ASSERT_TRUE(std::regex_search(run.Log, frames, std::regex("planetbot stopping after ([0-9]+) frames")));
+    EXPECT_LT(std::stoi(frames[1].str()), 200 * 60);
+    std::ifstream in(report);
+    ASSERT_TRUE(in) << "no result file";
+    results.push_back(nlohmann::json::parse(in));
+    const nlohmann::json& r = results.back();
+    EXPECT_EQ(r["Level"], 0);
+    EXPECT_TRUE(r["Won"].get<bool>());
+    EXPECT_EQ(r["Deaths"], 0);
+    EXPECT_GE(r["Kills"].value("TrainingDroid", 0), 4);
+    EXPECT_GE(r["Loot"]["Materials"].get<int>(), 1) << "the chest's material";
+    EXPECT_GT(r["Seconds"].get<double>(), 10);
+
+    cloud::ProfileStore store(data / "cloud.db");
+    auto record = store.Load(PlayerIdIn(run.Log));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->Profile->Level, 1) << "the cloud had the run before the game ended";
+  }
+  EXPECT_EQ(results[0], results[1]);
+}
+
+// Test tooling: the playthrough moves a copy of the new player to each stage asked for with gear
+// worth the stage's expected power, plays it with the autoplayer and reports the profile before
+// and after; at half power the bare robot is as weak as a profile gets.
+TEST_F(EndToEndTest, ThePlaythroughPlaysEachStageOnAProfileAtItsExpectedPower) {
+  struct Case {
+    const char* scale;
+    int targetPower;  ///< of stage 1
+  };
+  for (const Case& c : {Case{"1", 600}, Case{"0.5", 300}}) {
+    SCOPED_TRACE(c.scale);
+    const fs::path out = dir.parent_path() / (std::string("playthrough-") + c.scale);
+    const std::string command = Quote(PLANETBOT_PLAYTHROUGH) + " --stages 0-1 --jobs 2 --power-scale " +
+                                c.scale + " --binary " + Quote(PLANETBOT_BINARY) + " --content " +
+                                Quote(ShippedContent.string()) + " " + Quote(out.string()) +
+                                " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    std::ifstream in(out / "report.json");
+    ASSERT_TRUE(in) << "no report";
+    const nlohmann::json report = nlohmann::json::parse(in);
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0]["Kind"], "tutorial");
+    EXPECT_TRUE(report[0]["Result"]["Won"].get<bool>()) << report[0];
+    const nlohmann::json& stage = report[1];
+    EXPECT_EQ(stage["Stage"], 1);
+    EXPECT_EQ(stage["TargetPower"], c.targetPower);
+    EXPECT_EQ(stage["ProfileBefore"]["Level"], 1);
+    const int power = stage["ProfileBefore"]["Power"].get<int>();
+    EXPECT_EQ(stage["Power"], power);
+    // Gear is added a level at a time until the target is reached; the bare robot has 500.
+    EXPECT_GE(power, std::max(c.targetPower, 500));
+    EXPECT_LT(power, std::max(c.targetPower, 500) + 40);
+    EXPECT_EQ(stage["Result"]["Level"], 1);
+    EXPECT_EQ(stage["Result"]["PlayerHp"].get<int>() + 5 * stage["Result"]["PlayerAtk"].get<int>(), power)
+        << "the run's loadout is the profile's gear";
+    const bool won = stage["Result"]["Won"].get<bool>();
+    EXPECT_EQ(stage["ProfileAfter"]["Level"], won ? 2 : 1);
+    EXPECT_EQ(WEXITSTATUS(status), won ? 0 : 1) << "the status says whether every stage was won";
+    std::ifstream table(out / "report.md");
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) rows += line.starts_with("| ") ? 1 : 0;
+    EXPECT_EQ(rows, 3) << "a header and a row per stage";
+  }
+}
+
 }  // namespace
 }  // namespace planetbot

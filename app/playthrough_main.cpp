@@ -1,0 +1,341 @@
+// playthrough: plays the campaign's stages with the autoplayer through the real game and writes
+// a report (test tooling; tools/playthrough runs it).
+//
+//   playthrough [--stages FIRST-LAST] [--power-scale X] [--jobs N] [--seed S] [--content DIR]
+//               [--binary PATH] OUT
+//
+// A new player first plays the tutorial (stage 0) on a fresh data directory. Every later stage
+// starts from a copy of that directory whose stored profile the tool moves to the stage (its
+// level) with gear worth the stage's expected power (the catalogue's optimal power, times
+// --power-scale); the game then plays it from the menu's play button. OUT receives one data
+// directory and log per stage, report.json and report.md. The exit status is 0 when every
+// stage asked for was won.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cloud/ProfileStore.h"
+#include "platform/core/Content.h"
+#include "rules/campaign/LevelConfig.h"
+#include "rules/campaign/StageConfig.h"
+#include "rules/campaign/StoryConfig.h"
+#include "rules/catalogue/InventoryConfig.h"
+#include "rules/catalogue/InventoryItem.h"
+#include "rules/profile/InventoryItemDTO.h"
+#include "rules/profile/PlayerDataDTO.h"
+#include "rules/profile/ProfileJson.h"
+
+namespace fs = std::filesystem;
+using planetbot::InventoryConfig;
+using planetbot::InventoryItemDTO;
+using planetbot::PlayerDataDTO;
+
+namespace {
+
+struct Options {
+  int First = 0;
+  int Last = -1;  ///< -1: the campaign's last stage
+  double PowerScale = 1;
+  int Jobs = 3;
+  long Seed = 1;
+  std::string Content = std::string(PLANETBOT_SOURCE_DIR) + "/content";
+  std::string Binary = PLANETBOT_BINARY;
+  fs::path Out;
+};
+
+struct StageRun {
+  int Stage = 0;
+  std::string Kind;  ///< "tutorial", "stage", "hard", "boss"
+  int TargetPower = 0;
+  int Power = 0;
+  double WallSeconds = 0;
+  int ExitCode = 0;
+  nlohmann::json Result;  ///< the autoplayer's report; null when it wrote none
+  nlohmann::json ProfileBefore;
+  nlohmann::json ProfileAfter;
+};
+
+int Usage() {
+  std::cerr
+      << "usage: playthrough [--stages FIRST-LAST] [--power-scale X] [--jobs N] [--seed S] [--content DIR] "
+         "[--binary PATH] OUT\n";
+  return 2;
+}
+
+std::string Quote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/// What the report keeps of a profile: level, balance, materials and gear.
+nlohmann::json ProfileSummary(const PlayerDataDTO& profile, const InventoryConfig& catalogue) {
+  int hp = 0, atk = 0;
+  catalogue.CalculatePlayerStats(profile.Inventory, hp, atk);
+  nlohmann::json gear = nlohmann::json::object();
+  for (const auto& item : profile.Inventory)
+    if (item) gear[item->Type] = {item->Level, item->Rank};
+  const nlohmann::json full = planetbot::ProfileJson::EncodeProfile(profile);
+  return {{"Level", profile.Level},
+          {"Balance", full.contains("Balance") ? full["Balance"] : nlohmann::json()},
+          {"Materials", full.contains("Materials") ? full["Materials"] : nlohmann::json()},
+          {"Gear", gear},
+          {"Power", InventoryConfig::CalculatePower(hp, atk)}};
+}
+
+/// Gear worth at least `target` power: the catalogue's items at rank 1, taken in turn and
+/// raised a level at a time; none when the bare robot already reaches it.
+std::vector<std::shared_ptr<InventoryItemDTO>> GearFor(int target, const InventoryConfig& catalogue,
+                                                       int& power) {
+  std::vector<std::shared_ptr<InventoryItemDTO>> gear;
+  int hp = 0, atk = 0;
+  catalogue.CalculatePlayerStats(gear, hp, atk);
+  power = InventoryConfig::CalculatePower(hp, atk);
+  for (int round = 0; power < target && round < 70 * 8; ++round) {
+    const auto& item = catalogue.Items[round % catalogue.Items.size()];
+    if (!item) continue;
+    auto held = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g->Type == item->Type; });
+    if (held == gear.end())
+      gear.push_back(std::make_shared<InventoryItemDTO>(InventoryItemDTO{item->Type, 1, 1}));
+    else if ((*held)->Level < 70)
+      ++(*held)->Level;
+    catalogue.CalculatePlayerStats(gear, hp, atk);
+    power = InventoryConfig::CalculatePower(hp, atk);
+  }
+  return gear;
+}
+
+int RunGame(const Options& options, const fs::path& dataDir, const fs::path& report, long seed,
+            const fs::path& log) {
+  const std::string command = Quote(options.Binary) + " --fast --seconds 900 --content " +
+                              Quote(options.Content) + " --data-dir " + Quote(dataDir.string()) +
+                              " --autoplay " + std::to_string(seed) + " --autoplay-report " +
+                              Quote(report.string()) + " > " + Quote(log.string()) + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+std::string PlayerIdIn(const std::string& log) {
+  std::smatch match;
+  return std::regex_search(log, match, std::regex("Player ID: ([0-9a-f]+)")) ? match[1].str() : std::string();
+}
+
+std::string Cell(const nlohmann::json& j, const char* key) {
+  if (!j.is_object() || !j.contains(key)) return "-";
+  const auto& v = j[key];
+  if (v.is_number_float()) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v.get<double>());
+    return buffer;
+  }
+  return v.dump();
+}
+
+void WriteReports(const Options& options, const std::vector<StageRun>& runs) {
+  nlohmann::json all = nlohmann::json::array();
+  for (const StageRun& r : runs)
+    all.push_back({{"Stage", r.Stage},
+                   {"Kind", r.Kind},
+                   {"TargetPower", r.TargetPower},
+                   {"Power", r.Power},
+                   {"WallSeconds", r.WallSeconds},
+                   {"ExitCode", r.ExitCode},
+                   {"Result", r.Result},
+                   {"ProfileBefore", r.ProfileBefore},
+                   {"ProfileAfter", r.ProfileAfter}});
+  std::ofstream(options.Out / "report.json") << all.dump(1) << "\n";
+
+  std::ofstream md(options.Out / "report.md");
+  md << "| stage | kind | power | result | seconds | damage taken | deaths | kills | loot (coins, parts, "
+        "cores, "
+        "materials) |\n|---|---|---|---|---|---|---|---|---|\n";
+  for (const StageRun& r : runs) {
+    const nlohmann::json& j = r.Result;
+    std::string result = "no report";
+    std::string kills = "-", loot = "-";
+    if (j.is_object()) {
+      result = j.value("Won", false) ? "won" : j.value("TimedOut", false) ? "timed out" : "lost";
+      kills.clear();
+      for (const auto& [kind, count] : j["Kills"].items())
+        kills += (kills.empty() ? "" : ", ") + kind + " " + count.dump();
+      if (kills.empty()) kills = "none";
+      const auto& l = j["Loot"];
+      loot = l["Coins"].dump() + ", " + l["Parts"].dump() + ", " + l["PowerCores"].dump() + ", " +
+             l["Materials"].dump();
+    }
+    md << "| " << r.Stage << " | " << r.Kind << " | " << r.Power << " / " << r.TargetPower << " | " << result
+       << " | " << Cell(j, "Seconds") << " | " << Cell(j, "DamageTaken") << " | " << Cell(j, "Deaths")
+       << " | " << kills << " | " << loot << " |\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    try {
+      if (a == "--stages" && hasValue) {
+        const std::string range = argv[++i];
+        const size_t dash = range.find('-');
+        options.First = std::stoi(range.substr(0, dash));
+        options.Last = dash == std::string::npos ? options.First : std::stoi(range.substr(dash + 1));
+      } else if (a == "--power-scale" && hasValue) {
+        options.PowerScale = std::stod(argv[++i]);
+      } else if (a == "--jobs" && hasValue) {
+        options.Jobs = std::max(1, std::stoi(argv[++i]));
+      } else if (a == "--seed" && hasValue) {
+        options.Seed = std::stol(argv[++i]);
+      } else if (a == "--content" && hasValue) {
+        options.Content = argv[++i];
+      } else if (a == "--binary" && hasValue) {
+        options.Binary = argv[++i];
+      } else if (!a.starts_with("--") && options.Out.empty()) {
+        options.Out = a;
+      } else {
+        return Usage();
+      }
+    } catch (const std::exception&) {
+      return Usage();
+    }
+  }
+  if (options.Out.empty() || options.First < 0 || options.PowerScale <= 0) return Usage();
+
+  pb::Content::SetRoot(options.Content);
+  const auto story = pb::Assets::Load<planetbot::StoryConfig>("Config/StoryConfig");
+  const auto catalogue = pb::Assets::Load<InventoryConfig>("Config/InventoryConfig");
+  if (!story || !catalogue) {
+    std::cerr << "playthrough: the content has no campaign or catalogue\n";
+    return 1;
+  }
+  const int maxStage = story->GetMaxPlayerLevel();
+  if (options.Last < 0 || options.Last > maxStage) options.Last = maxStage;
+  if (options.First > options.Last) return Usage();
+  fs::create_directories(options.Out);
+  const auto started = std::chrono::steady_clock::now();
+
+  std::vector<StageRun> runs;
+  for (int stage = options.First; stage <= options.Last; ++stage) {
+    StageRun run;
+    run.Stage = stage;
+    std::shared_ptr<const planetbot::LevelConfig> level;
+    std::shared_ptr<const planetbot::StageConfig> config;
+    run.Kind = "stage";
+    if (stage == 0)
+      run.Kind = "tutorial";
+    else if (story->FindCurrentLevel(stage, level, config) && config)
+      run.Kind = config->BossFight ? "boss" : config->HardStage ? "hard" : "stage";
+    run.TargetPower =
+        static_cast<int>(std::lround(catalogue->CalculateOptimalPower(stage) * options.PowerScale));
+    runs.push_back(run);
+  }
+
+  // The new player: signs up and plays the tutorial; its data directory is every stage's start.
+  const fs::path base = options.Out / "new-player";
+  fs::remove_all(base);
+  fs::create_directories(base);
+  const auto t0 = std::chrono::steady_clock::now();
+  const int baseExit = RunGame(options, base / "data", base / "result.json", options.Seed, base / "log.txt");
+  const std::string playerId = PlayerIdIn(ReadText(base / "log.txt"));
+  if (playerId.empty()) {
+    std::cerr << "playthrough: the new player did not sign in; see " << (base / "log.txt") << "\n";
+    return 1;
+  }
+  if (options.First == 0) {
+    StageRun& tutorial = runs.front();
+    tutorial.ExitCode = baseExit;
+    tutorial.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int hp = catalogue->BaseHp, atk = catalogue->BaseAtk;
+    tutorial.Power = InventoryConfig::CalculatePower(hp, atk);
+    tutorial.ProfileBefore = {{"Level", 0}, {"Power", tutorial.Power}};
+    if (fs::exists(base / "result.json"))
+      tutorial.Result = nlohmann::json::parse(ReadText(base / "result.json"));
+    planetbot::cloud::ProfileStore store(base / "data" / "cloud.db");
+    if (auto record = store.Load(playerId))
+      tutorial.ProfileAfter = ProfileSummary(*record->Profile, *catalogue);
+  }
+
+  std::atomic<size_t> next{0};
+  std::mutex print;
+  auto worker = [&]() {
+    for (size_t i = next++; i < runs.size(); i = next++) {
+      StageRun& run = runs[i];
+      if (run.Stage == 0) continue;
+      const fs::path dir = options.Out / ("stage-" + std::to_string(run.Stage));
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      fs::copy(base / "data", dir / "data", fs::copy_options::recursive);
+      try {
+        planetbot::cloud::ProfileStore store(dir / "data" / "cloud.db");
+        store.Update(playerId, [&](planetbot::cloud::PlayerRecord& record) {
+          record.Profile->Level = run.Stage;
+          // The stage follows the tutorial's end by seconds of wall time in a fast run; the cloud
+          // would take that for a replayed victory, so the copy forgets when a level last ended.
+          record.Usage.LastLevelEnd = 0;
+          record.Usage.LevelMaterials = 0;
+          record.Profile->Inventory = GearFor(run.TargetPower, *catalogue, run.Power);
+          run.ProfileBefore = ProfileSummary(*record.Profile, *catalogue);
+        });
+      } catch (const std::exception& e) {
+        std::lock_guard lock(print);
+        std::cerr << "playthrough: stage " << run.Stage << ": " << e.what() << "\n";
+        continue;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      run.ExitCode =
+          RunGame(options, dir / "data", dir / "result.json", options.Seed + run.Stage, dir / "log.txt");
+      run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (fs::exists(dir / "result.json")) {
+        try {
+          run.Result = nlohmann::json::parse(ReadText(dir / "result.json"));
+        } catch (const std::exception&) {
+        }
+      }
+      try {
+        planetbot::cloud::ProfileStore store(dir / "data" / "cloud.db");
+        if (auto record = store.Load(playerId))
+          run.ProfileAfter = ProfileSummary(*record->Profile, *catalogue);
+      } catch (const std::exception&) {
+      }
+      std::lock_guard lock(print);
+      std::cout << "stage " << run.Stage << " (" << run.Kind << ", power " << run.Power
+                << "): " << (run.Result.is_object() && run.Result.value("Won", false) ? "won" : "NOT WON")
+                << " in " << Cell(run.Result, "Seconds") << " s of play, " << run.WallSeconds
+                << " s of wall time\n";
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < options.Jobs; ++j) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+
+  WriteReports(options, runs);
+  int notWon = 0;
+  for (const StageRun& r : runs)
+    if (!r.Result.is_object() || !r.Result.value("Won", false)) ++notWon;
+  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::cout << runs.size() - notWon << " of " << runs.size() << " stages won, " << total << " s; report in "
+            << (options.Out / "report.md").string() << "\n";
+  return notWon == 0 ? 0 : 1;
+}
