@@ -85,13 +85,8 @@ void ChargeMinionAim::Exit(EnemyContext context) {
 void ChargeMinionAim::Transition(EnemyContext context, IEnemyStateManager& stateManager) {
   auto* minion = dynamic_cast<ChargeMinion*>(&stateManager);
   if (!minion) return;
-  if (_aimTimer && SimpleTimer::Expired(_aimTimer)) {
-    _attack = true;
-    stateManager.SwitchState(minion->AttackState);
-    _cooldown = Minion().AttackCooldown;
-  } else if (!context.Target || !LineOfSight(*context.Enemy, *context.Target)) {
-    stateManager.SwitchState(minion->ChaseState);
-  }
+  LeaveAim(context, stateManager, _aimTimer, _attack, minion->AttackState, minion->ChaseState);
+  if (_attack) _cooldown = Minion().AttackCooldown;
 }
 
 // ---- attack ----

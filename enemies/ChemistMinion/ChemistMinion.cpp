@@ -1,32 +1,16 @@
 #include "enemies/ChemistMinion/ChemistMinion.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "enemies/common/EnemyDash.h"
-#include "enemies/core/EnemyExplode.h"
-#include "enemies/core/EnemyHealth.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "player/Player.h"
 
 namespace planetbot {
 
 PB_REGISTER_COMPONENT(ChemistMinion);
 
 using namespace dash;
-
-namespace {
-
-constexpr float BurstLifetime = 8;
-
-}  // namespace
 
 // ---- chase ----
 
@@ -91,57 +75,17 @@ void ChemistMinionAim::Exit(EnemyContext context) {
 void ChemistMinionAim::Transition(EnemyContext context, IEnemyStateManager& stateManager) {
   auto* minion = dynamic_cast<ChemistMinion*>(&stateManager);
   if (!minion) return;
-  if (_aimTimer && SimpleTimer::Expired(_aimTimer)) {
-    _attack = true;
-    stateManager.SwitchState(minion->AttackState);
-  } else if (!context.Target || !LineOfSight(*context.Enemy, *context.Target)) {
-    stateManager.SwitchState(minion->ChaseState);
-  }
-}
-
-// ---- attack ----
-
-void ChemistMinionAttack::Enter(EnemyContext context) {
-  _attackSpeed = 0;
-  _delayTimer = SimpleTimer::CreateFromSeconds(_stats->GetAttackDelay());
-  SetBool(context, "Attack", true);
-}
-
-void ChemistMinionAttack::Update(EnemyContext context) {
-  if (!SimpleTimer::Expired(_delayTimer)) return;
-  const float dt = pb::Time::DeltaTime();
-  _attackSpeed += _stats->AttackAcceleration * dt;
-  const pb::Vector3 forward = context.Enemy->Forward();
-  Move(context, forward * (_attackSpeed * dt * (context.Chilled ? _chillSpeedModifier : 1)));
-  pb::Vector3 normal;
-  bool explode = (context.Target && GroundDistanceToTarget(context) <= _targetDistance) ||
-                 EdgeAhead(context, context.Enemy->GetPosition() + forward * _collisionDistance, normal);
-  if (!explode) return;
-  if (auto* minion = context.Enemy->GetGameObject().GetComponent<ChemistMinion>()) minion->Explode();
-}
-
-void ChemistMinionAttack::Exit(EnemyContext context) {
-  SetBool(context, "Attack", false);
+  LeaveAim(context, stateManager, _aimTimer, _attack, minion->AttackState, minion->ChaseState);
 }
 
 // ---- host ----
-
-std::shared_ptr<const ChemistMinionStats> ChemistMinion::MinionStats() const {
-  static const auto defaults = std::make_shared<const ChemistMinionStats>();
-  if (_stats) return _stats;
-  return defaults;
-}
-
-std::shared_ptr<const EnemyStats> ChemistMinion::SharedStats() const {
-  return MinionStats();
-}
 
 void ChemistMinion::Awake() {
   Enemy::Awake();
   float chill = WorkbenchConfig().ShotgunChillSpeedModifier;
   ChaseState = std::make_shared<ChemistMinionChase>(SharedStats(), chill, InstanceID());
   AimState = std::make_shared<ChemistMinionAim>(SharedStats(), chill, _aimLine, _feedback);
-  AttackState = std::make_shared<ChemistMinionAttack>(MinionStats(), chill);
+  AttackState = std::make_shared<EnemyDashExplodeAttack>(MinionStats(), chill);
 }
 
 void ChemistMinion::OnEnable() {
@@ -160,40 +104,7 @@ void ChemistMinion::OnCallToAttack(int32_t instanceID) {
   SwitchState(AimState);
 }
 
-float ChemistMinion::ExplodeDamage(float distance) const {
-  const ChemistMinionStats& s = *MinionStats();
-  float falloff = s.DamageRadius > 0 ? std::clamp(1 - distance / s.DamageRadius, 0.0f, 1.0f) : 0.0f;
-  return std::max(1.0f, s.GetExplodeDamage() * falloff);
-}
-
-void ChemistMinion::Explode() {
-  const pb::Vector3 at = GetTransform().GetPosition();
-  EnemyContext c = CreateContext();
-  for (pb::Collider* collider :
-       pb::Physics::OverlapSphere(at, MinionStats()->DamageRadius, pb::LayerMask::GetMask({"Players"}))) {
-    pb::Vector3 position = collider->GetTransform().GetPosition();
-    if (!Vector3Extensions::LineOfSight(at, position)) continue;
-    auto* player = collider->GetGameObject().GetComponent<Player>();
-    if (!player) continue;
-    pb::Vector3 target = c.Target ? c.Target->GetPosition() : position;
-    player->TakeDamage(ExplodeDamage(pb::Vec3::Magnitude(target - at)), PlayerDamageSource::Default);
-  }
-  if (auto* health = GetComponent<EnemyHealth>())
-    health->TakeDamage(
-        EnemyDamage(std::numeric_limits<float>::max(), {0, 1, 0}, EnemyDamageSource::Self, {0, 0, 0}, 0));
-}
-
-void ChemistMinion::Shatter(const EnemyDamage& damage) {
-  if (damage.Source != EnemyDamageSource::Self) {
-    Enemy::Shatter(damage);
-    return;
-  }
-  if (!_explodeTemplate.IsSet()) return;
-  pb::Transform& t = GetTransform();
-  if (auto* body = pb::Engine::Current().Instantiate(_explodeTemplate, t.GetPosition(), t.GetRotation())) {
-    if (auto* explode = body->GetComponent<EnemyExplode>()) explode->Play(damage);
-    body->Destroy(BurstLifetime);  // as long as a wreck
-  }
+void ChemistMinion::PlayExplosionFeedback() {
   if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_ChemistMinion_Explode();
 }
 

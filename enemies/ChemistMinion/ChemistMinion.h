@@ -6,11 +6,10 @@
 #include "enemies/ChemistMinion/ChemistMinionStats.h"
 #include "enemies/ExplosiveDroid/ExplosiveDroidFeedback.h"
 #include "enemies/common/EnemyAimLine.h"
+#include "enemies/common/EnemySelfDestruct.h"
 #include "enemies/common/EnemySwarmManager.h"
-#include "enemies/core/Enemy.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
-#include "platform/core/ContentRefs.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -56,51 +55,24 @@ class ChemistMinionAim : public EnemyState {
   bool _attack = false;
 };
 
-/// The dash: after the delay, straight ahead with growing speed until it blows up next to the
-/// target or at an edge.
-class ChemistMinionAttack : public IEnemyState {
- public:
-  ChemistMinionAttack(std::shared_ptr<const ChemistMinionStats> stats, float chillSpeedModifier)
-      : _stats(std::move(stats)), _chillSpeedModifier(chillSpeedModifier) {}
-  void Enter(EnemyContext context) override;
-  void Update(EnemyContext context) override;
-  void Exit(EnemyContext context) override;
-  void Transition(EnemyContext, IEnemyStateManager&) override {}
-
- private:
-  static constexpr float _collisionDistance = 0.5f;
-  static constexpr float _targetDistance = 1.5f;
-  std::shared_ptr<const ChemistMinionStats> _stats;
-  float _attackSpeed = 0;
-  float _chillSpeedModifier;
-  SimpleTimerRef _delayTimer;
-};
-
 /// The chemist minion: a suicide attacker.
-class ChemistMinion : public Enemy {
+class ChemistMinion : public SelfDestructEnemy {
  public:
-  const EnemyStats& Stats() const override { return *SharedStats(); }
-  std::shared_ptr<const EnemyStats> SharedStats() const override;
   EnemyStateRef DefaultActiveState() const override { return ChaseState; }
   int32_t InstanceID() const { return GetInstanceID(); }
 
   /// Listener of the minion turn call: the aim when the call is this minion's.
   void OnCallToAttack(int32_t instanceID);
-  /// The blast, then its death (source `Self`).
-  void Explode();
-  /// The blast's damage to a robot `distance` metres away: falls off to the radius, at least 1.
-  float ExplodeDamage(float distance) const;
 
   std::shared_ptr<ChemistMinionChase> ChaseState;
   std::shared_ptr<ChemistMinionAim> AimState;
-  std::shared_ptr<ChemistMinionAttack> AttackState;
+  std::shared_ptr<EnemyDashExplodeAttack> AttackState;
 
   static void Describe(pb::Fields<ChemistMinion>& f) {
-    DescribeEnemy(f);
+    DescribeSelfDestruct(f);
     f.Field("_stats", &ChemistMinion::_stats)
         .Field("_aimLine", &ChemistMinion::_aimLine)
-        .Field("_feedback", &ChemistMinion::_feedback)
-        .Field("_explodeTemplate", &ChemistMinion::_explodeTemplate);
+        .Field("_feedback", &ChemistMinion::_feedback);
   }
 
  protected:
@@ -108,15 +80,15 @@ class ChemistMinion : public Enemy {
   void OnEnable() override;
   void OnDisable() override;
   void OnEnemyDestroy() override;
-  void Shatter(const EnemyDamage& damage) override;
+  std::shared_ptr<const SelfDestructStats> BlastStats() const override { return MinionStats(); }
+  void PlayExplosionFeedback() override;
 
  private:
-  std::shared_ptr<const ChemistMinionStats> MinionStats() const;
+  std::shared_ptr<const ChemistMinionStats> MinionStats() const { return StatsOrDefaults(_stats); }
 
   std::shared_ptr<const ChemistMinionStats> _stats;
   pb::Handle<EnemyAimLine> _aimLine;
   pb::Handle<ExplosiveDroidFeedback> _feedback;
-  pb::Prefab _explodeTemplate;
   pb::Subscription _onCallToAttack;
 };
 

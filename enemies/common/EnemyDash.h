@@ -1,7 +1,10 @@
 #pragma once
 
 #include "enemies/core/EnemyContext.h"
+#include "enemies/core/EnemyState.h"
+#include "enemies/core/IEnemyState.h"
 #include "foundation/geometry/Vector3Extensions.h"
+#include "foundation/time/SimpleTimer.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -56,6 +59,19 @@ inline pb::Vector3 Reflect(const pb::Vector3& d, const pb::Vector3& n) {
 inline pb::Vector3 NormalisedOrZero(const pb::Vector3& v) {
   float length = pb::Vec3::Magnitude(v);
   return length < 1e-5f ? pb::Vector3{0, 0, 0} : v / length;
+}
+
+/// The way out of an aim: to `attack` once the aim time ran out (`aimTimer` set and expired;
+/// `attacking` is set first, for the aim's exit to see), else back to `chase` when the target
+/// is gone or out of sight.
+inline void LeaveAim(const EnemyContext& c, IEnemyStateManager& manager, const SimpleTimerRef& aimTimer,
+                     bool& attacking, const EnemyStateRef& attack, const EnemyStateRef& chase) {
+  if (SimpleTimer::Expired(aimTimer)) {
+    attacking = true;
+    manager.SwitchState(attack);
+  } else if (!c.Target || !EnemyState::LineOfSight(*c.Enemy, *c.Target)) {
+    manager.SwitchState(chase);
+  }
 }
 
 }  // namespace planetbot::dash
