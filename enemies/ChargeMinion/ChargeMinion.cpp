@@ -23,72 +23,6 @@ float Chill(const EnemyContext& c, float modifier) {
 
 }  // namespace
 
-// ---- chase ----
-
-void ChargeMinionChase::Enter(EnemyContext context) {
-  _swarmManager =
-      context.Target ? context.Target->GetGameObject().GetComponent<MinionSwarmManager>() : nullptr;
-}
-
-void ChargeMinionChase::Update(EnemyContext context) {
-  if (!context.Target) {
-    ResetPath(context);  // nothing to chase yet: hold still
-    return;
-  }
-  if (!_swarmManager) _swarmManager = context.Target->GetGameObject().GetComponent<MinionSwarmManager>();
-  ChaseTarget(context);
-  auto* manager = _swarmManager.Get();
-  if (GroundDistanceToTarget(context) <= Minion().AttackDistance &&
-      LineOfSight(*context.Enemy, *context.Target)) {
-    if (manager) manager->RegisterEnemy(_instanceID);
-    SetStopped(context, true);
-  } else {
-    if (manager) manager->UnregisterEnemy(_instanceID);
-    SetStopped(context, false);
-  }
-}
-
-void ChargeMinionChase::Exit(EnemyContext context) {
-  SetStopped(context, false);
-  ResetPath(context);
-  if (auto* manager = _swarmManager.Get()) manager->UnregisterEnemy(_instanceID);
-}
-
-// ---- aim ----
-
-void ChargeMinionAim::Enter(EnemyContext context) {
-  _attack = false;
-  SetStopped(context, true);
-  _aimTimer.reset();
-  _cooldownTimer = SimpleTimer::CreateFromSeconds(_cooldown);
-  if (auto* feedback = _feedback.Get()) feedback->Play();
-}
-
-void ChargeMinionAim::Update(EnemyContext context) {
-  RotateTowardsTarget(context);
-  if (_aimTimer) {
-    if (auto* line = _aimLine.Get())
-      if (_aimTimer->RemainingTime() < line->HideAimAnimationDuration()) line->Hide(true);
-  } else if (SimpleTimer::ExpiredOrNotRunning(_cooldownTimer) && CheckAttackAngle(context, 1)) {
-    _aimTimer = SimpleTimer::CreateFromSeconds(Minion().GetAimTime());
-    if (auto* line = _aimLine.Get()) line->Show(*context.Target);
-  }
-}
-
-void ChargeMinionAim::Exit(EnemyContext context) {
-  SetStopped(context, false);
-  if (auto* line = _aimLine.Get()) line->Hide(false);
-  if (!_attack)
-    if (auto* feedback = _feedback.Get()) feedback->Stop();
-}
-
-void ChargeMinionAim::Transition(EnemyContext context, IEnemyStateManager& stateManager) {
-  auto* minion = dynamic_cast<ChargeMinion*>(&stateManager);
-  if (!minion) return;
-  LeaveAim(context, stateManager, _aimTimer, _attack, minion->AttackState, minion->ChaseState);
-  if (_attack) _cooldown = Minion().AttackCooldown;
-}
-
 // ---- attack ----
 
 void ChargeMinionAttack::Enter(EnemyContext context) {
@@ -209,7 +143,7 @@ std::shared_ptr<const EnemyStats> ChargeMinion::SharedStats() const {
 void ChargeMinion::Awake() {
   Enemy::Awake();
   float chill = WorkbenchConfig().ShotgunChillSpeedModifier;
-  ChaseState = std::make_shared<ChargeMinionChase>(SharedStats(), chill, InstanceID());
+  ChaseState = std::make_shared<ChargeMinionChase>(SharedStats(), chill, InstanceID(), false);
   AimState = std::make_shared<ChargeMinionAim>(SharedStats(), chill, _aimLine, _feedback);
   AttackState = std::make_shared<ChargeMinionAttack>(MinionStats(), chill);
   BounceState = std::make_shared<ChargeMinionBounce>(SharedStats(), chill);

@@ -7,6 +7,7 @@
 #include "enemies/ExplosiveDroid/ExplosiveDroidFeedback.h"
 #include "enemies/common/EnemyAimLine.h"
 #include "enemies/common/EnemySwarmManager.h"
+#include "enemies/common/MinionTurnStates.h"
 #include "enemies/core/Enemy.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
@@ -15,48 +16,9 @@
 
 namespace planetbot {
 
-/// Runs at the target; near and in sight it stands registered for a turn with the target's
-/// minion turn manager. Only the turn call ends it.
-class ChargeMinionChase : public EnemyState {
- public:
-  ChargeMinionChase(std::shared_ptr<const EnemyStats> stats, float chillSpeedModifier, int32_t instanceID)
-      : EnemyState(std::move(stats), chillSpeedModifier), _instanceID(instanceID) {}
-  void Enter(EnemyContext context) override;
-  void Update(EnemyContext context) override;
-  void Exit(EnemyContext context) override;
-  void Transition(EnemyContext, IEnemyStateManager&) override {}
-
- private:
-  const ChargeMinionStats& Minion() const { return static_cast<const ChargeMinionStats&>(*_stats); }
-  int32_t _instanceID;
-  pb::Handle<MinionSwarmManager> _swarmManager;
-};
-
-/// Turns to the target; once facing it (and past the cooldown since the last aim began) shows
-/// the aim line for the aim time, then charges.
-class ChargeMinionAim : public EnemyState {
- public:
-  ChargeMinionAim(std::shared_ptr<const EnemyStats> stats, float chillSpeedModifier,
-                  pb::Handle<EnemyAimLine> aimLine, pb::Handle<ExplosiveDroidFeedback> feedback)
-      : EnemyState(std::move(stats), chillSpeedModifier),
-        _aimLine(std::move(aimLine)),
-        _feedback(std::move(feedback)) {}
-  void Enter(EnemyContext context) override;
-  void Update(EnemyContext context) override;
-  void Exit(EnemyContext context) override;
-  void Transition(EnemyContext context, IEnemyStateManager& stateManager) override;
-
-  bool Aiming() const { return _aimTimer != nullptr; }
-
- private:
-  const ChargeMinionStats& Minion() const { return static_cast<const ChargeMinionStats&>(*_stats); }
-  pb::Handle<EnemyAimLine> _aimLine;
-  pb::Handle<ExplosiveDroidFeedback> _feedback;
-  SimpleTimerRef _aimTimer;
-  SimpleTimerRef _cooldownTimer;
-  float _cooldown = 0;  ///< 0 until the first charge
-  bool _attack = false;
-};
+class ChargeMinion;
+using ChargeMinionChase = MinionTurnChase<ChargeMinionStats>;
+using ChargeMinionAim = MinionTurnAim<ChargeMinion, ChargeMinionStats>;
 
 /// The charge: straight at the point where the target stood, braking 1 m before it; a hit or
 /// an edge ends it in a bounce.
