@@ -61,13 +61,20 @@ constexpr float StandSeconds =
     1.5f;  ///< of fighting whatever comes down   ///< metres kept from where a lobbed bomb or missile comes
            ///< down   ///< metres a boss's strikes are kept off
 constexpr float EyeHeight = 1.2f;
+constexpr float EdgeMargin = 1.2f;  ///< metres of ground a fighting step keeps ahead of it
 constexpr float ChestReach = 1.2f;  ///< metres from a chest the robot stands to open it
 constexpr float ChestPatience = 8;
 constexpr float LootSeconds = 3;  ///< seconds of standing by an opened chest for its loot     ///< seconds of
                                   ///< standing at a chest before leaving it
 constexpr float TrapAheadDistance = 4;  ///< metres ahead a trap makes the robot take off (it rises in 0.5 s)
 constexpr float TrapBehind = 1.5f;      ///< metres past a trap before landing
-constexpr float TrapWidth = 2.5f;       ///< metres to the side of the path a trap still counts
+constexpr float TrapWidth = 2.5f;
+constexpr float LandingRun = 3.0f;      ///< metres of ground ahead for a landing
+constexpr float LandingSeconds = 0.7f;  ///< of resting the stick after cutting the jetpack off
+constexpr float PropellerWait = 2.5f;   ///< metres short of a propeller the robot waits
+constexpr float PropellerPass = 1.2f;   ///< metres short of it from which it walks on whatever the blade does
+constexpr float BladeFlat = 0.25f;  ///< the blade's slope (sine) under which it lies flat enough       ///<
+                                    ///< metres to the side of the path a trap still counts
 
 std::string ActiveScenePath() {
   pb::Scene* scene = pb::Engine::Current().Scenes().GetActiveScene();
@@ -276,7 +283,8 @@ void Autoplayer::Drive(Player& player, float dt) {
     _fleeCooldown = StandSeconds;
   } else {
     const float centre = section->NextSectionLink().x - position.x;
-    Steer(pb::Vec3::Normalized(flee) + pb::Vector3(std::clamp(centre * 0.1f, -0.5f, 0.5f), 0, 0));
+    SteerOnGround(position,
+                  pb::Vec3::Normalized(flee) + pb::Vector3(std::clamp(centre * 0.1f, -0.5f, 0.5f), 0, 0));
     return;
   }
 
@@ -299,13 +307,13 @@ void Autoplayer::Drive(Player& player, float dt) {
       const pb::Vector3 side(away.z, 0, -away.x);
       const float centre = section->NextSectionLink().x - position.x;
       away += side * (pb::Vec3::Dot(side, pb::Vector3(centre, 0, 0)) > 0 ? 0.6f : -0.6f);
-      Steer(away);
+      SteerOnGround(position, away);
       return;
     }
     if (distance > FiringRange) {
-      Steer(toEnemy);
+      SteerOnGround(position, toEnemy);
     } else if (_dodgeTimer > 0) {
-      Steer(_sideStep);
+      SteerOnGround(position, _sideStep);
     } else {
       ReleaseStick();
       // Now and then a short step aside, so a robot behind a cover or in a line of fire moves on.
@@ -377,7 +385,8 @@ void Autoplayer::Drive(Player& player, float dt) {
     if (pb::Vec3::Distance(Flat(position), Flat(_progressAnchor)) < 0.6f && _sideStepTimer <= 0) {
       const pb::Vector3 side(direction.z, 0, -direction.x);
       _sideStep = (_random() & 1) ? side : -side;
-      _sideStepTimer = 1.0f;
+      if (!GroundBelow(position + _sideStep * 1.5f)) _sideStep = -_sideStep;
+      if (GroundBelow(position + _sideStep * 1.5f)) _sideStepTimer = 1.0f;  // never off an edge
     }
     _progressAnchor = position;
     _progressTimer = 0;
@@ -387,14 +396,41 @@ void Autoplayer::Drive(Player& player, float dt) {
   // A gap or a trap ahead: take off; the stick keeps steering while the jetpack flies. Once
   // the gap or trap is behind and ground lies under the robot and ahead of it, with no trap
   // near, resting the stick lands it there.
-  if (section->PlayType() == SectionPlayType::Obstacle) UpdateTraps(dt);
-  const bool obstacle = section->PlayType() == SectionPlayType::Obstacle;
+  if (_landingTimer > 0) {
+    _landingTimer -= dt;
+    ReleaseStick();
+    return;
+  }
+  // Obstacle and bridge sections hold the traps.
+  const bool obstacle =
+      section->PlayType() == SectionPlayType::Obstacle || section->PlayType() == SectionPlayType::Bridge;
+  if (obstacle) UpdateTraps(dt);
+  // A propeller turns across the way at the jetpack's height: the robot waits short of it
+  // until its blade lies flat overhead, then walks under it.
+  if (obstacle && !player.JetpackActive())
+    for (const auto& handle : _propellers) {
+      Propeller* propeller = handle.Get();
+      if (!propeller) continue;
+      const pb::Vector3 to = Flat(propeller->GetTransform().GetPosition() - position);
+      const float along = pb::Vec3::Dot(to, direction);
+      if (along < PropellerPass || along > PropellerWait ||
+          pb::Vec3::Magnitude(to - direction * along) > TrapWidth)
+        continue;
+      pb::GameObject* blade = propeller->GetGameObject().Find("Blade");
+      if (blade && std::abs(blade->GetTransform().Right().y) > BladeFlat) {
+        ReleaseStick();
+        return;
+      }
+    }
   const bool trapNear = obstacle && TrapAhead(position, direction, TrapAheadDistance);
   if (player.JetpackActive()) {
     const bool trapBelow = obstacle && TrapAhead(position, direction, TrapBehind);
     if (!GroundBelow(position) || trapBelow) _crossedGap = true;
-    if (_crossedGap && !trapBelow && GroundBelow(position) && GroundBelow(position + direction * 3.0f)) {
+    // The robot drifts on about 3 m while it comes down, with the stick resting all the while.
+    if (_crossedGap && !trapBelow && GroundBelow(position) &&
+        GroundBelow(position + direction * LandingRun)) {
       _crossedGap = false;
+      _landingTimer = LandingSeconds;
       ReleaseStick();
       return;
     }
@@ -504,7 +540,8 @@ void Autoplayer::UpdateTraps(float dt) {
   auto add = [this](auto&& list) {
     for (auto* trap : list) _traps.push_back(trap->GetTransform().GetPosition());
   };
-  add(engine.FindObjectsOfType<Propeller>());
+  _propellers.clear();
+  for (Propeller* propeller : engine.FindObjectsOfType<Propeller>(true)) _propellers.emplace_back(propeller);
   add(engine.FindObjectsOfType<Saw>());
   add(engine.FindObjectsOfType<ShockWall>());
   add(engine.FindObjectsOfType<Mine>());
@@ -593,6 +630,18 @@ Enemy* Autoplayer::NearestEnemyOfSection(const Section& section, const pb::Vecto
     }
   }
   return best;
+}
+
+void Autoplayer::SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction) {
+  // A fight, a dodge or a retreat never walks off an edge (a narrow bridge); only the way on
+  // flies over gaps.
+  const pb::Vector3 flat = Flat(direction);
+  if (pb::Vec3::Magnitude(flat) > 1e-4f && GroundBelow(position) &&
+      !GroundBelow(position + pb::Vec3::Normalized(flat) * EdgeMargin)) {
+    ReleaseStick();
+    return;
+  }
+  Steer(direction);
 }
 
 void Autoplayer::Steer(const pb::Vector3& direction) {

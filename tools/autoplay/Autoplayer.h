@@ -17,6 +17,7 @@ namespace planetbot {
 class Chest;
 class Enemy;
 class Player;
+class Propeller;
 class Section;
 
 /// What one autoplayed run did, written as JSON at its end.
@@ -88,6 +89,8 @@ class Autoplayer : public pb::Component {
   Section* FirstUnclearSection(Section& current) const;
   Enemy* NearestEnemyOfSection(const Section& section, const pb::Vector3& from) const;
   void Steer(const pb::Vector3& direction);
+  /// `Steer`, or a rest when the step would leave the ground.
+  void SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction);
   void ReleaseStick();
   void Press(const std::string& path);
   bool TapElement(const std::string& element);
@@ -111,7 +114,8 @@ class Autoplayer : public pb::Component {
   float _coneTimer = 0;
   float _missileTimer = 0;
   float _jetpackTimer = 0;
-  bool _crossedGap = false;  ///< the flight has passed over a gap
+  bool _crossedGap = false;
+  float _landingTimer = 0;  ///< the flight has passed over a gap
   pb::Vector3 _progressAnchor{0, 0, 0};
   float _progressTimer = 0;
   float _sideStepTimer = 0;
@@ -125,7 +129,8 @@ class Autoplayer : public pb::Component {
   pb::Handle<Chest> _standingAt;  ///< the chest the robot stands at to open it
   std::vector<pb::Handle<Chest>> _chests;
   std::set<pb::InstanceId> _givenUpChests;
-  std::vector<pb::Vector3> _traps;
+  std::vector<pb::Vector3> _traps;                 ///< jumped over with the jetpack
+  std::vector<pb::Handle<Propeller>> _propellers;  ///< walked under
   float _fleeTime = 0;
   float _fleeCooldown = 0;
   std::vector<pb::Vector3> _dangers;
