@@ -2,14 +2,15 @@
 // a report (test tooling; tools/playthrough runs it).
 //
 //   playthrough [--stages FIRST-LAST] [--power-scale X] [--jobs N] [--seed S] [--content DIR]
-//               [--binary PATH] OUT
+//               [--binary PATH] [--not-won-yet N,N,...] OUT
 //
 // A new player first plays the tutorial (stage 0) on a fresh data directory. Every later stage
 // starts from a copy of that directory whose stored profile the tool moves to the stage (its
 // level) with gear worth the stage's expected power (the catalogue's optimal power, times
 // --power-scale); the game then plays it from the menu's play button. OUT receives one data
 // directory and log per stage, report.json and report.md. The exit status is 0 when every
-// stage asked for was won.
+// stage asked for was won, apart from those --not-won-yet names (the README lists them); one
+// of those that is won now is reported, so that the list can shrink.
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,6 +56,7 @@ struct Options {
   std::string Content = std::string(PLANETBOT_SOURCE_DIR) + "/content";
   std::string Binary = PLANETBOT_BINARY;
   fs::path Out;
+  std::set<int> NotWonYet;  ///< stages whose loss does not fail the run
 };
 
 struct StageRun {
@@ -206,6 +209,9 @@ int main(int argc, char** argv) {
         options.PowerScale = std::stod(argv[++i]);
       } else if (a == "--jobs" && hasValue) {
         options.Jobs = std::max(1, std::stoi(argv[++i]));
+      } else if (a == "--not-won-yet" && hasValue) {
+        std::stringstream list(argv[++i]);
+        for (std::string item; std::getline(list, item, ',');) options.NotWonYet.insert(std::stoi(item));
       } else if (a == "--seed" && hasValue) {
         options.Seed = std::stol(argv[++i]);
       } else if (a == "--content" && hasValue) {
@@ -331,11 +337,20 @@ int main(int argc, char** argv) {
   for (auto& t : threads) t.join();
 
   WriteReports(options, runs);
-  int notWon = 0;
-  for (const StageRun& r : runs)
-    if (!r.Result.is_object() || !r.Result.value("Won", false)) ++notWon;
+  int notWon = 0, failing = 0;
+  for (const StageRun& r : runs) {
+    const bool won = r.Result.is_object() && r.Result.value("Won", false);
+    const bool expected = options.NotWonYet.count(r.Stage) > 0;
+    if (!won) ++notWon;
+    if (!won && !expected) {
+      ++failing;
+      std::cout << "stage " << r.Stage << " was not won; see "
+                << (options.Out / ("stage-" + std::to_string(r.Stage))) << "\n";
+    }
+    if (won && expected) std::cout << "stage " << r.Stage << " is won now: take it off --not-won-yet\n";
+  }
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << runs.size() - notWon << " of " << runs.size() << " stages won, " << total << " s; report in "
             << (options.Out / "report.md").string() << "\n";
-  return notWon == 0 ? 0 : 1;
+  return failing == 0 ? 0 : 1;
 }
