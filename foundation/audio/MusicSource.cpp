@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace planetbot {
@@ -29,6 +30,13 @@ bool MusicSource::IsPlaying() const {
   return source && source->IsPlaying();
 }
 
+void MusicSource::StartSource() {
+  auto* source = _audioSource.Get();
+  if (!source) return;
+  source->Play();
+  if (source->Clip) pb::Log::Info("Music: " + source->Clip->Name);
+}
+
 void MusicSource::SetVolume(float volume) {
   if (auto* source = _audioSource.Get()) source->Volume = volume;
 }
@@ -42,7 +50,7 @@ void MusicSource::Play() {
   ReadOriginalVolume();
   StopFade();
   SetVolume(_originalVolume);
-  if (auto* source = _audioSource.Get()) source->Play();
+  StartSource();
 }
 
 void MusicSource::Stop() {
@@ -54,7 +62,7 @@ void MusicSource::FadeIn(float duration, float delay) {
   ReadOriginalVolume();
   StopFade();
   SetVolume(0);
-  if (auto* source = _audioSource.Get()) source->Play();
+  StartSource();
   _currentFade = StartCoroutine(FadeInSteps(duration, delay));
 }
 

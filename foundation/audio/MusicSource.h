@@ -36,6 +36,7 @@ class MusicSource : public pb::Component {
   pb::StepList FadeOutSteps(float duration);
   void ReadOriginalVolume();
   void StopFade();
+  void StartSource();
   void SetVolume(float volume);
 
   bool _arenaMusic = false;  ///< a track of the arena pool

@@ -9,11 +9,15 @@ namespace pb {
 
 /// A text label. Headless, so its width is a rule rather than a font: every character
 /// (code point) advances `CharacterWidth` × `FontSize`; lines break at "\n" and "<br>".
+/// Rich-text tags take no width: `<color=#RRGGBB>` and `</color>` nothing, an inline
+/// picture `<sprite name="...">` the width of one character.
 class CanvasText : public CanvasGraphic {
  public:
   std::string Text;
   float FontSize = 36;          ///< canvas units, > 0
   float CharacterWidth = 0.5f;  ///< advance of one character as a fraction of the font size, > 0
+
+  pb::Color GlowColor{0, 0, 0, 0};  ///< the font's glow around the letters, each channel 0..1
 
   CanvasText() { RaycastTarget = false; }
 
@@ -27,6 +31,7 @@ class CanvasText : public CanvasGraphic {
         .Field("FontSize", &CanvasText::FontSize)
         .Field("CharacterWidth", &CanvasText::CharacterWidth)
         .Field("Color", static_cast<pb::Color CanvasText::*>(&CanvasText::Color))
+        .Field("GlowColor", &CanvasText::GlowColor)
         .Field("RaycastTarget", static_cast<bool CanvasText::*>(&CanvasText::RaycastTarget));
   }
 };

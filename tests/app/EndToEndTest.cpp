@@ -202,16 +202,17 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
   const GameRun run = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
   EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
-  // In order: the robot stops in the arena, picks its first target, the cone blast the script
-  // releases fells the three droids that came at it and a missile the one left further on; the
-  // arena's lift then brings its wave, which the blaster fells; the robot stands at the chest
-  // the cleared arena dropped and in its loot, the level is won, its victory view is clicked
-  // through, the loader sends the victory, the menu opens for a player who is no longer new.
+  // In order: the robot stops in the arena, picks its first target and fells it with the
+  // blaster, the cone blast the script releases at the blast lesson fells the two droids that
+  // came at it and a missile the one left further on; the arena's lift then brings its wave,
+  // which the blaster fells; the robot stands at the chest the cleared arena dropped and in its
+  // loot, the level is won, its victory view is clicked through, the loader sends the victory,
+  // the menu opens for a player who is no longer new.
   size_t at = 0;
   for (const char* line :
        {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Primary target TrainingDroid",
-        "Enemy TrainingDroid destroyed by Shotgun.", "Enemy TrainingDroid destroyed by Shotgun.",
-        "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 3 targets", "Missile volley: 1",
+        "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Shotgun.",
+        "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 2 targets", "Missile volley: 1",
         "Enemy TrainingDroid destroyed by Missile.", "Wave 1/1 released in TutorialArena",
         "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Primary.",
         "Chest opened: ", "Level 0 won.", "Run loot: ",
@@ -254,6 +255,48 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
                 held.HelmetMaterials + held.JetpackMaterials + held.KneePadsMaterials +
                 held.ShoulderPadsMaterials,
             materials);
+}
+
+TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
+  const GameRun run = Play(dir, 180, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(run.ExitCode, 0) << run.Log;
+  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  // Each hint is shown and then learnt; the pausing ones stop time until their control is used.
+  EXPECT_TRUE(InOrder(run.Log, {"Music: Level0",
+                                "Tutorial hint: Use your THUMB / to move",
+                                "Level 0 ready.",
+                                "Tutorial complete: MoveTutorial",
+                                "Tutorial hint: Activate JETPACK / and fly across the gap",
+                                "Tutorial complete: JetpackTutorial",
+                                "Tutorial hint: RELEASE and stand still / to fire at enemies",
+                                "Tutorial complete: PrimaryTutorial",
+                                "Tutorial hint: Hit enemies / with ELECTRIC BLAST",
+                                "Time scale 0",
+                                "Cone blast: ",
+                                "Tutorial complete: ShotgunTutorial",
+                                "Time scale 1",
+                                "Tutorial hint: Launch a MISSILE / to destroy the enemy",
+                                "Time scale 0",
+                                "Missile volley: 1",
+                                "Tutorial complete: MissileTutorial",
+                                "Time scale 1",
+                                "Level 0 won.",
+                                "Loaded scene Game/Scenes/MainMenu",
+                                "Music: MainMenu"}));
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  std::vector<std::string> events;
+  for (std::string line; std::getline(analytics, line);)
+    events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
+  for (const char* used : {"jetpackUsed", "shotgunUsed", "missileUsed"})
+    EXPECT_NE(std::find(events.begin(), events.end(), used), events.end()) << used;
+  // The win reached the cloud.
+  const std::string playerId = PlayerIdIn(run.Log);
+  ASSERT_FALSE(playerId.empty());
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->Profile->Level, 1);
 }
 
 // The game stopped after the sandbox store had answered for the starter pack and before the

@@ -16,6 +16,8 @@
 #include "enemies/core/Enemy.h"
 #include "enemies/core/EnemyHealth.h"
 #include "foundation/time/SceneName.h"
+#include "hud/AttackUI.h"
+#include "hud/TutorialUI.h"
 #include "level/Chest.h"
 #include "level/FirePlatform.h"
 #include "level/Gameplay.h"
@@ -220,6 +222,18 @@ void Autoplayer::UpdateLevel(float dt) {
   if (!gameplay->Playing()) {
     // The intro, a respawn or an in-level lesson: the stick rests.
     ReleaseStick();
+    return;
+  }
+  // A lesson that eases time to a stop waits for the button it pulses; game time (and with
+  // it every timer here) stands still until that button is used.
+  TutorialUI* banner = TutorialUI::Instance();
+  AttackUI* attack = AttackUI::Instance();
+  if (banner && banner->Paused() && attack) {
+    ReleaseStick();
+    if (attack->ShotgunButtonStyle() == AttackButtonStyle::Tutorial)
+      Press(ConeBlast);
+    else if (attack->MissileButtonStyle() == AttackButtonStyle::Tutorial)
+      Press(Missiles);
     return;
   }
   _levelTime += pb::Time::DeltaTime();

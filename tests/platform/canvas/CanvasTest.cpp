@@ -268,6 +268,10 @@ TEST(CanvasTextTest, PreferredWidthIsTheLongestLineByTheCharacterRule) {
       {"Workbench unlocks<br>at stage 1", 17 * 18, 72},
       {"ab\nabcd", 4 * 18, 72},
       {"\xC3\xA9t\xC3\xA9", 3 * 18, 36},  // three characters in five bytes
+      {"Skip Ads: <sprite name=\"Workbench-Icon-Ads\"><color=#BAF7FF>2</color>", 12 * 18, 36},
+      {"<color=#BAF7FF>ab</color><br><sprite name=\"x\">", 2 * 18, 72},
+      {"a <color=#BAF7FF", 16 * 18, 36},  // a tag never closed is plain text
+      {"<b>", 3 * 18, 36},                // only the tags the labels know take no width
   };
   Engine engine;
   auto* text = engine.CreateGameObject("Label")->AddComponent<CanvasText>();
