@@ -113,14 +113,17 @@ void TasksViewController::BindTask(const TaskDTO& task, const DailyQuestConfig& 
                     : std::clamp(static_cast<float>(task.Count) / static_cast<float>(task.Goal), 0.0f, 1.0f);
   row.Progress->SetWidth(pb::StyleLength::Percent(fill * 100));
 
-  for (const char* c : {IconCoins, IconParts, IconMaterials}) row.Icon->RemoveClass(c);
+  // Classes change only where they must, so a rebind that changes nothing restyles nothing.
+  const char* icon = task.RewardCoins > 0       ? IconCoins
+                     : task.RewardParts > 0     ? IconParts
+                     : task.RewardMaterials > 0 ? IconMaterials
+                                                : nullptr;
+  for (const char* c : {IconCoins, IconParts, IconMaterials}) row.Icon->EnableClass(c, c == icon);
   if (task.RewardCoins > 0 || task.RewardParts > 0) {
-    row.Icon->AddClass(task.RewardCoins > 0 ? IconCoins : IconParts);
     row.Icon->ClearStyle(pb::StyleProperty::BackgroundImageTint);
     row.Thumbnail->ClearStyle(pb::StyleProperty::BackgroundImage);
     row.Quantity->SetText(std::to_string(task.RewardCoins > 0 ? task.RewardCoins : task.RewardParts));
   } else if (task.RewardMaterials > 0) {
-    row.Icon->AddClass(IconMaterials);
     std::shared_ptr<const InventoryItemDTO> owned;
     if (_globalColors && PlayerStateManager::Instance().FindInventoryItem(task.MaterialType, owned) && owned)
       row.Icon->SetBackgroundImageTint(_globalColors->GetRarityColor(owned->Rank));
@@ -131,23 +134,14 @@ void TasksViewController::BindTask(const TaskDTO& task, const DailyQuestConfig& 
   }
 
   pb::Button& button = *row.ClaimButton;
-  for (const char* c : {ButtonGo, ButtonClaim, ButtonCheckmark}) button.RemoveClass(c);
-  if (task.Claimed) {
-    button.SetText("");
-    button.SetEnabled(false);
-    button.AddClass(ButtonCheckmark);
-    row.ProgressBar->AddClass(ProgressBarClaimed);
-    row.Progress->AddClass(ProgressClaimed);
-    row.Badge->SetDisplay(pb::DisplayStyle::None);
-    return;
-  }
-  row.ProgressBar->RemoveClass(ProgressBarClaimed);
-  row.Progress->RemoveClass(ProgressClaimed);
-  button.SetEnabled(true);
   const bool reached = Reached(task);
-  button.SetText(reached ? "CLAIM" : "GO");
-  button.AddClass(reached ? ButtonClaim : ButtonGo);
-  row.Badge->SetDisplay(reached ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
+  const char* look = task.Claimed ? ButtonCheckmark : reached ? ButtonClaim : ButtonGo;
+  for (const char* c : {ButtonGo, ButtonClaim, ButtonCheckmark}) button.EnableClass(c, c == look);
+  row.ProgressBar->EnableClass(ProgressBarClaimed, task.Claimed);
+  row.Progress->EnableClass(ProgressClaimed, task.Claimed);
+  button.SetEnabled(!task.Claimed);
+  button.SetText(task.Claimed ? "" : reached ? "CLAIM" : "GO");
+  row.Badge->SetDisplay(!task.Claimed && reached ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
 }
 
 void TasksViewController::ReorderRows() {

@@ -14,6 +14,11 @@ struct UIRect {
   float XMax() const { return X + Width; }
   float YMax() const { return Y + Height; }
   bool Contains(Vector2 p) const { return p.x >= X && p.x < X + Width && p.y >= Y && p.y < Y + Height; }
+  /// Whether the two rectangles share an area: rectangles that only touch along an edge or
+  /// at a corner do not overlap.
+  bool Overlaps(const UIRect& other) const {
+    return other.XMax() > X && other.X < XMax() && other.YMax() > Y && other.Y < YMax();
+  }
   bool operator==(const UIRect& other) const = default;
 };
 

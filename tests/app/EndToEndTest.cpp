@@ -299,6 +299,83 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
   EXPECT_EQ(record->Profile->Level, 1);
 }
 
+// The rewards of the menu after the tutorial: the reward track's first free reward is claimed,
+// the next tier bought with coins (the alert names the price) and the track closed; the daily
+// task the operator made complete is claimed. The cloud keeps each of them.
+TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThem) {
+  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  // The drawn task that comes first in the view's order is made complete, so the view lists it
+  // first.
+  std::vector<std::string> order;
+  {
+    std::ifstream file(ShippedContent / "Config/TasksConfig.json");
+    const auto quests = nlohmann::json::parse(file).at("Quests");
+    for (const auto& quest : quests) order.push_back(quest.at("Id").get<std::string>());
+  }
+  std::string taskId;
+  int64_t taskCoins = 0;
+  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
+    profile.Level = 7;
+    profile.Balance->Coins = 1000;
+    profile.Balance->PowerCores = 65;
+    profile.Chests = 1;
+    TaskDTO* complete = nullptr;
+    size_t rank = order.size();
+    for (auto& task : profile.Tasks->Items) {
+      const size_t at = std::find(order.begin(), order.end(), task->Id) - order.begin();
+      if (at < rank) rank = at, complete = task.get();
+    }
+    ASSERT_NE(complete, nullptr) << "the cloud drew tasks of the view";
+    complete->Count = complete->Goal;
+    taskId = complete->Id;
+    taskCoins = complete->RewardCoins;
+  });
+  ASSERT_FALSE(taskId.empty());
+
+  const GameRun second = Play(dir, 90, "--input-script Input/RewardsWalk");
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(
+      second.Log, {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
+                   "Input script: reached \"coins-label\", text \"1,100\".",
+                   "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
+                   "Input script: tapped \"alert-unlock-tier/unlock-button\"",
+                   "Input script: reached \"coins-label\", text \"1,037\".",
+                   "Input script: tapped \"battle-pass-view/close-button\"",
+                   "Input script: tapped \"tasks-view/claim-button\"", "Input script: quit."}));
+
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  const PlayerDataDTO& profile = *record->Profile;
+  EXPECT_EQ(profile.Balance->PowerCores, 90);
+  EXPECT_EQ(profile.BattlePass->FreeClaimed, std::vector<int32_t>{0});
+  EXPECT_TRUE(profile.BattlePass->PremiumClaimed.empty());
+  EXPECT_EQ(profile.Balance->Coins, 1000 + 100 - 63 + taskCoins);
+  bool claimed = false;
+  for (const auto& task : profile.Tasks->Items)
+    if (task->Id == taskId) claimed = task->Claimed;
+  EXPECT_TRUE(claimed) << taskId;
+
+  std::ifstream analytics(dir / "analytics.jsonl");
+  ASSERT_TRUE(analytics) << "no analytics file";
+  std::map<std::string, nlohmann::json> events;
+  for (std::string line; std::getline(analytics, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    const auto parameters = event.find("parameters");
+    events[event.value("event", "")] =
+        parameters != event.end() && parameters->is_object() ? *parameters : nlohmann::json::object();
+  }
+  for (const char* name : {"claimTier", "unlockTier", "claimTask"}) EXPECT_EQ(events.count(name), 1u) << name;
+  EXPECT_EQ(events["claimTier"].value("tier", -1), 0);
+  EXPECT_EQ(events["unlockTier"].value("newTier", -1), 3);
+  EXPECT_EQ(events["claimTask"].value("taskId", ""), taskId);
+}
+
 // The game stopped after the sandbox store had answered for the starter pack and before the
 // cloud's answer: the receipt waits in the data directory, and the next start completes it.
 // (Buying through the offer's popup waits for the store screens.)

@@ -260,12 +260,15 @@ TEST_F(TabScreensTest, ThePlayTabDeliversItsButtonsAndKeepsClearOfTheSafeArea) {
     button->SetDisplay(pb::DisplayStyle::Flex);
   Frame();
   // The play button's tap starts a level and leaves the menu: the play tab's own tests hold it.
-  // The tasks button last: the tasks view it opens covers the tab.
-  for (const char* name : {"settings-button", "battle-pass-button", "starter-pack-button", "frio-pack-button",
-                           "taren-pack-button", "no-ads-button", "tasks-button"})
+  // The reward track and the tasks view cover the tab: the track is closed again, the tasks
+  // button comes last.
+  for (const char* name : {"settings-button", "starter-pack-button", "frio-pack-button", "taren-pack-button",
+                           "no-ads-button", "battle-pass-button"})
     EXPECT_TRUE(driver->Click(name)) << name;
-  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "battle-pass", "starter", "frio", "taren",
-                                                      "no-ads", "tasks"}));
+  EXPECT_TRUE(ClickIn("battle-pass-view", "close-button"));
+  EXPECT_TRUE(driver->Click("tasks-button"));
+  EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "starter", "frio", "taren", "no-ads",
+                                                      "battle-pass", "tasks"}));
 
   driver->SetScreen(1080, 1920);
   driver->SetSafeArea({0, 60, 1080, 1780});

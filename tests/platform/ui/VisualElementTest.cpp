@@ -182,3 +182,31 @@ TEST(ScrollViewTest, ChildrenGoIntoTheContentContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only rectangles that share an area overlap: one lying edge to edge with another does not,
+// so a list row just below or above the viewport counts as out of view.
+TEST(UIRectTest, OverlapNeedsASharedArea) {
+  const pb::UIRect view{0, 100, 1080, 1200};
+  struct Case {
+    pb::UIRect other;
+    bool overlaps;
+    const char* what;
+  };
+  for (const Case& c :
+       {Case{{0, 300, 1080, 200}, true, "inside"}, Case{{0, 0, 1080, 101}, true, "one unit into the top"},
+        Case{{0, 1299, 1080, 200}, true, "one unit into the bottom"},
+        Case{{-100, -100, 2000, 2000}, true, "around it"},
+        Case{{0, -100, 1080, 200}, false, "ending at its top edge"},
+        Case{{0, 1300, 1080, 200}, false, "starting at its bottom edge"},
+        Case{{1080, 300, 100, 100}, false, "beside its right edge"},
+        Case{{-50, 50, 50, 50}, false, "touching a corner"},
+        Case{{0, 2000, 1080, 200}, false, "far below"}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(view.Overlaps(c.other), c.overlaps);
+    EXPECT_EQ(c.other.Overlaps(view), c.overlaps) << "either way round";
+  }
+}
+
+}  // namespace

@@ -22,7 +22,9 @@ TEST(BattlePassConfigTest, ContentTiersHaveGrantableRewards) {
   EXPECT_TRUE(problems.empty()) << problems.front();
   ASSERT_FALSE(config.Tiers.empty());
   EXPECT_EQ(config.MaxTier(), static_cast<int>(config.Tiers.size()) - 1);
-  EXPECT_GT(config.PremiumBonusCoins, config.FreeBonusCoins);
+  // The track's bonus card promises these two amounts in its texts.
+  EXPECT_EQ(config.FreeBonusCoins, 50);
+  EXPECT_EQ(config.PremiumBonusCoins, 300);
   for (size_t i = 0; i < config.Tiers.size(); ++i) {
     const auto& tier = config.Tiers[i];
     EXPECT_TRUE(Valid(tier.FreeReward)) << i;
