@@ -301,7 +301,8 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
 
 // The rewards of the menu after the tutorial: the reward track's first free reward is claimed,
 // the next tier bought with coins (the alert names the price) and the track closed; the daily
-// task the operator made complete is claimed. The cloud keeps each of them.
+// task the operator made complete is claimed; the chest the operator gave is opened and both
+// its offers taken (no ad to show: granted). The cloud keeps each of them.
 TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThem) {
   const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(first.ExitCode, 0) << first.Log;
@@ -317,12 +318,17 @@ TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThe
     for (const auto& quest : quests) order.push_back(quest.at("Id").get<std::string>());
   }
   std::string taskId;
-  int64_t taskCoins = 0;
+  int64_t taskCoins = 0, armor = 0, helmet = 0;
   ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
     profile.Level = 7;
     profile.Balance->Coins = 1000;
     profile.Balance->PowerCores = 65;
     profile.Chests = 1;
+    profile.Opened = 0;
+    profile.Balance->SkipAds = 0;
+    profile.SkipAllAds = false;
+    armor = profile.Materials->ArmorMaterials;
+    helmet = profile.Materials->HelmetMaterials;
     TaskDTO* complete = nullptr;
     size_t rank = order.size();
     for (auto& task : profile.Tasks->Items) {
@@ -336,17 +342,23 @@ TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThe
   });
   ASSERT_FALSE(taskId.empty());
 
-  const GameRun second = Play(dir, 90, "--input-script Input/RewardsWalk");
+  const GameRun second = Play(dir, 120, "--input-script Input/RewardsWalk");
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  std::string log = second.Log;
+  const std::string noAd = "[error] Rewarded video is not available.";
+  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
   EXPECT_TRUE(InOrder(
-      second.Log, {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
-                   "Input script: reached \"coins-label\", text \"1,100\".",
-                   "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
-                   "Input script: tapped \"alert-unlock-tier/unlock-button\"",
-                   "Input script: reached \"coins-label\", text \"1,037\".",
-                   "Input script: tapped \"battle-pass-view/close-button\"",
-                   "Input script: tapped \"tasks-view/claim-button\"", "Input script: quit."}));
+      second.Log,
+      {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
+       "Input script: reached \"coins-label\", text \"1,100\".",
+       "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
+       "Input script: tapped \"alert-unlock-tier/unlock-button\"",
+       "Input script: reached \"coins-label\", text \"1,037\".",
+       "Input script: tapped \"battle-pass-view/close-button\"",
+       "Input script: tapped \"tasks-view/claim-button\"", "Input script: tapped \"btn-chest\"",
+       "Input script: tapped \"chest-view/claim-button\"",
+       "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".", "Input script: quit."}));
 
   cloud::ProfileStore store(dir / "cloud.db");
   auto record = store.Load(playerId);
@@ -360,6 +372,10 @@ TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThe
   for (const auto& task : profile.Tasks->Items)
     if (task->Id == taskId) claimed = task->Claimed;
   EXPECT_TRUE(claimed) << taskId;
+  EXPECT_EQ(profile.Chests, 0);
+  EXPECT_EQ(profile.Opened, 1);
+  EXPECT_EQ(profile.Materials->ArmorMaterials, armor + 3);
+  EXPECT_EQ(profile.Materials->HelmetMaterials, helmet + 3);
 
   std::ifstream analytics(dir / "analytics.jsonl");
   ASSERT_TRUE(analytics) << "no analytics file";
@@ -370,7 +386,8 @@ TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThe
     events[event.value("event", "")] =
         parameters != event.end() && parameters->is_object() ? *parameters : nlohmann::json::object();
   }
-  for (const char* name : {"claimTier", "unlockTier", "claimTask"}) EXPECT_EQ(events.count(name), 1u) << name;
+  for (const char* name : {"claimTier", "unlockTier", "claimTask", "openChest", "chestAllMaterialsPicked"})
+    EXPECT_EQ(events.count(name), 1u) << name;
   EXPECT_EQ(events["claimTier"].value("tier", -1), 0);
   EXPECT_EQ(events["unlockTier"].value("newTier", -1), 3);
   EXPECT_EQ(events["claimTask"].value("taskId", ""), taskId);
