@@ -303,7 +303,7 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
 // the next tier bought with coins (the alert names the price) and the track closed; the daily
 // task the operator made complete is claimed; the chest the operator gave is opened and both
 // its offers taken (no ad to show: granted). The cloud keeps each of them.
-TEST_F(EndToEndTest, TheRewardTrackAndTheDailyTasksAreClaimedAndTheCloudKeepsThem) {
+TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKeepsThem) {
   const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(first.ExitCode, 0) << first.Log;
   ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
