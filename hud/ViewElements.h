@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Event.h"
 #include "platform/ui/UIDocument.h"
 #include "platform/ui/VisualElement.h"
 
@@ -36,6 +38,12 @@ class ViewElements : public pb::Component {
   /// The top spacer takes the band above the screen's safe area, the bottom one the band
   /// below it, in panel units.
   void ApplySafeArea(pb::VisualElement* top, pb::VisualElement* bottom) const;
+  /// Keeps a menu sheet's spacers clear of the safe area whenever the document's root
+  /// changes geometry: the top one also clears the resource bar above the sheet.
+  pb::Subscription FollowSheetSafeArea(pb::VisualElement& top, pb::VisualElement& bottom);
+  /// Runs `then` at the end of a transition of `element` itself; the transitions of its
+  /// children, which reach it too, are ignored.
+  static pb::Subscription OnOwnTransitionEnd(pb::VisualElement& element, std::function<void()> then);
 
  private:
   const char* _screen;

@@ -53,22 +53,15 @@ void RankUpPopupElements::Send(const std::function<void(IRankUpPopupEvents&)>& c
 
 void RankUpPopupElements::OnEnable() {
   if (!RootElement) return;
-  _listeners.push_back(RootElement->OnGeometryChanged.Subscribe([this](const pb::GeometryChangedEvent&) {
-    pb::UIPanel* panel = Panel();
-    if (!panel) return;
-    // The sheet's top spacer also clears the resource bar.
-    SafeAreaTop->SetHeight(pb::StyleLength::Px(panel->SafeAreaTopInset() + 108));
-    SafeAreaBottom->SetHeight(pb::StyleLength::Px(panel->SafeAreaBottomInset()));
-  }));
+  _listeners.push_back(FollowSheetSafeArea(*SafeAreaTop, *SafeAreaBottom));
   _listeners.push_back(CloseButton->OnClick.Subscribe(
       [this](const pb::ClickEvent&) { Send([](IRankUpPopupEvents& e) { e.OnCloseClick(); }); }));
   _listeners.push_back(RankUpButton->OnClick.Subscribe(
       [this](const pb::ClickEvent&) { Send([](IRankUpPopupEvents& e) { e.OnRankUpClick(); }); }));
   _listeners.push_back(CostButton->OnClick.Subscribe(
       [this](const pb::ClickEvent&) { Send([](IRankUpPopupEvents& e) { e.OnCostInfoClick(); }); }));
-  _listeners.push_back(Container->OnTransitionEnd.Subscribe([this](const pb::TransitionEndEvent& e) {
-    if (e.Target == Container.get()) Send([](IRankUpPopupEvents& v) { v.OnContainerTransitionEnd(); });
-  }));
+  _listeners.push_back(OnOwnTransitionEnd(
+      *Container, [this] { Send([](IRankUpPopupEvents& v) { v.OnContainerTransitionEnd(); }); }));
 }
 
 void RankUpPopupElements::OnDisable() {

@@ -53,13 +53,7 @@ void UpgradePopupElements::Send(const std::function<void(IUpgradePopupEvents&)>&
 
 void UpgradePopupElements::OnEnable() {
   if (!RootElement) return;
-  _listeners.push_back(RootElement->OnGeometryChanged.Subscribe([this](const pb::GeometryChangedEvent&) {
-    pb::UIPanel* panel = Panel();
-    if (!panel) return;
-    // The sheet's top spacer also clears the resource bar.
-    SafeAreaTop->SetHeight(pb::StyleLength::Px(panel->SafeAreaTopInset() + 108));
-    SafeAreaBottom->SetHeight(pb::StyleLength::Px(panel->SafeAreaBottomInset()));
-  }));
+  _listeners.push_back(FollowSheetSafeArea(*SafeAreaTop, *SafeAreaBottom));
   _listeners.push_back(UpgradeButton->OnGeometryChanged.Subscribe(
       [this](const pb::GeometryChangedEvent&) { PlaceNotification(); }));
   _listeners.push_back(CloseButton->OnClick.Subscribe(
@@ -68,9 +62,8 @@ void UpgradePopupElements::OnEnable() {
       [this](const pb::ClickEvent&) { Send([](IUpgradePopupEvents& e) { e.OnUpgradeClick(); }); }));
   _listeners.push_back(MaxUpgradeButton->OnClick.Subscribe(
       [this](const pb::ClickEvent&) { Send([](IUpgradePopupEvents& e) { e.OnMaxUpgradeClick(); }); }));
-  _listeners.push_back(Container->OnTransitionEnd.Subscribe([this](const pb::TransitionEndEvent& e) {
-    if (e.Target == Container.get()) Send([](IUpgradePopupEvents& v) { v.OnContainerTransitionEnd(); });
-  }));
+  _listeners.push_back(OnOwnTransitionEnd(
+      *Container, [this] { Send([](IUpgradePopupEvents& v) { v.OnContainerTransitionEnd(); }); }));
 }
 
 void UpgradePopupElements::OnDisable() {

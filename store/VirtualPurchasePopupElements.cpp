@@ -43,13 +43,7 @@ void VirtualPurchasePopupElements::Send(const std::function<void(IVirtualPurchas
 
 void VirtualPurchasePopupElements::OnEnable() {
   if (!RootElement) return;
-  _listeners.push_back(RootElement->OnGeometryChanged.Subscribe([this](const pb::GeometryChangedEvent&) {
-    pb::UIPanel* panel = Panel();
-    if (!panel) return;
-    // The sheet's top spacer also clears the resource bar.
-    SafeAreaTop->SetHeight(pb::StyleLength::Px(panel->SafeAreaTopInset() + 108));
-    SafeAreaBottom->SetHeight(pb::StyleLength::Px(panel->SafeAreaBottomInset()));
-  }));
+  _listeners.push_back(FollowSheetSafeArea(*SafeAreaTop, *SafeAreaBottom));
   _listeners.push_back(PurchaseButton->OnGeometryChanged.Subscribe(
       [this](const pb::GeometryChangedEvent&) { PlaceNotification(); }));
   _listeners.push_back(CloseButton->OnClick.Subscribe(
@@ -58,10 +52,8 @@ void VirtualPurchasePopupElements::OnEnable() {
       [this](const pb::ClickEvent&) { Send([](IVirtualPurchasePopupEvents& e) { e.OnPurchaseClick(); }); }));
   _listeners.push_back(ClaimedButton->OnClick.Subscribe(
       [this](const pb::ClickEvent&) { Send([](IVirtualPurchasePopupEvents& e) { e.OnClaimedClick(); }); }));
-  _listeners.push_back(Container->OnTransitionEnd.Subscribe([this](const pb::TransitionEndEvent& e) {
-    if (e.Target == Container.get())
-      Send([](IVirtualPurchasePopupEvents& v) { v.OnContainerTransitionEnd(); });
-  }));
+  _listeners.push_back(OnOwnTransitionEnd(
+      *Container, [this] { Send([](IVirtualPurchasePopupEvents& v) { v.OnContainerTransitionEnd(); }); }));
 }
 
 void VirtualPurchasePopupElements::OnDisable() {

@@ -435,10 +435,63 @@ TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   auto record = store.Load(playerId);
   ASSERT_TRUE(record.has_value());
   EXPECT_FALSE(record->Profile->StarterPack->Available);
-  EXPECT_EQ(record->Profile->Balance->Coins, coinsBefore + 1000);
+  EXPECT_EQ(record->Profile->Balance->Coins, coinsBefore);
   EXPECT_EQ(record->Profile->Balance->Parts, 1500);
-  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 10);
+  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 8);
   EXPECT_EQ(record->Profile->Balance->SkipAds, 5);
+}
+
+// The starter pack bought for money through the sandbox store: after the tutorial an operator
+// clears the player's tech parts (the shown figure is then the pack's alone); the play tab's
+// starter button opens the popup with its countdown, its action buys the pack, and a restart
+// finds the pack's contents in the cloud's store and the offer over.
+TEST_F(EndToEndTest, TheStarterPackIsBoughtThroughTheSandboxStoreAndTheCloudKeepsIt) {
+  fs::create_directories(dir);
+  {
+    std::ofstream key(dir / "receipt_key");
+    key << std::string(64, 'c') << "\n";
+  }
+  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
+  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
+  ASSERT_EQ(first.ExitCode, 0) << first.Log;
+  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
+  const std::string playerId = PlayerIdIn(first.Log);
+  ASSERT_FALSE(playerId.empty());
+  PlayerDataDTO before;
+  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
+    profile.Level = 7;
+    profile.Balance->Parts = 0;
+    before = profile;
+  });
+  ASSERT_TRUE(before.StarterPack->Available);
+
+  const GameRun second = Play(dir, 60, "--input-script Input/StarterPackWalk");
+  ASSERT_EQ(second.ExitCode, 0) << second.Log;
+  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(InOrder(
+      second.Log, {"Input script: tapped \"starter-pack-button\"",
+                   "Input script: reached \"expires-label\", text \"EXPIRES ",
+                   "Input script: tapped \"starter-pack-popup/purchase-button\"",
+                   "The cloud granted the purchase of starter_pack.",
+                   "Input script: reached \"tech-parts-label\", text \"1,500\".", "Input script: quit."}));
+  EXPECT_TRUE(std::regex_search(second.Log, std::regex("text \"EXPIRES [0-9]{2}H [0-9]{2}M [0-9]{2}S\"")))
+      << "the pack has most of its three days left";
+
+  const GameRun third = Play(dir, 5);
+  ASSERT_EQ(third.ExitCode, 0) << third.Log;
+  EXPECT_EQ(third.Log.find("Sending the pending purchase"), std::string::npos) << "the purchase was finished";
+  cloud::ProfileStore store(dir / "cloud.db");
+  auto record = store.Load(playerId);
+  ASSERT_TRUE(record.has_value());
+  const PlayerDataDTO& profile = *record->Profile;
+  EXPECT_FALSE(profile.StarterPack->Available);
+  EXPECT_EQ(profile.Balance->Parts, 1500);
+  EXPECT_EQ(profile.Materials->BlasterMaterials, before.Materials->BlasterMaterials + 8);
+  EXPECT_EQ(profile.Balance->SkipAds, before.Balance->SkipAds + 5);
+  EXPECT_EQ(profile.Balance->Coins, before.Balance->Coins);
+  std::ifstream analytics(dir / "analytics.jsonl");
+  std::string all((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find("\"openStarterPack\""), std::string::npos);
 }
 
 TEST_F(EndToEndTest, AGameScopeScriptWinsTheTutorialAndTapsThroughTheMenusLockedTabs) {
