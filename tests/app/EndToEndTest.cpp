@@ -470,10 +470,12 @@ TEST_F(EndToEndTest, TheStarterPackIsBoughtThroughTheSandboxStoreAndTheCloudKeep
   EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
   EXPECT_TRUE(InOrder(
       second.Log, {"Input script: tapped \"starter-pack-button\"",
-                   "Input script: reached \"expires-label\", text \"EXPIRES ",
-                   "Input script: tapped \"starter-pack-popup/purchase-button\"",
+                   "Input script: reached \"starter-pack-popup/expires-label\", text \"EXPIRES ",
                    "The cloud granted the purchase of starter_pack.",
                    "Input script: reached \"tech-parts-label\", text \"1,500\".", "Input script: quit."}));
+  // The tap is logged once its frame is over, after the grant it started.
+  EXPECT_NE(second.Log.find("Input script: tapped \"starter-pack-popup/purchase-button\""),
+            std::string::npos);
   EXPECT_TRUE(std::regex_search(second.Log, std::regex("text \"EXPIRES [0-9]{2}H [0-9]{2}M [0-9]{2}S\"")))
       << "the pack has most of its three days left";
 

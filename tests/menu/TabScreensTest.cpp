@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "menu/IPlayViewEvents.h"
 #include "menu/InventoryViewController.h"
+#include "menu/OfferPopupController.h"
 #include "menu/PlayViewElements.h"
 #include "platform/core/Content.h"
 #include "store/ShopViewController.h"
@@ -253,18 +254,30 @@ TEST_F(TabScreensTest, ThePlayTabDeliversItsButtonsAndKeepsClearOfTheSafeArea) {
   ASSERT_NE(elements, nullptr);
   ASSERT_NE(elements->RootElement, nullptr) << "every named element is in the document";
   auto* clicks = playView->AddComponent<PlayClicks>();
-  // The buttons the profile shows start hidden; show them to click them.
-  for (pb::VisualElement* button : std::initializer_list<pb::VisualElement*>{
-           elements->StarterPackButton.get(), elements->FrioPackButton.get(), elements->TarenPackButton.get(),
-           elements->NoAdsButton.get(), elements->TasksButton.get(), elements->BattlePassButton.get()})
-    button->SetDisplay(pb::DisplayStyle::Flex);
-  Frame();
+  // The buttons the profile shows start hidden; show them to click them (again after each
+  // offer sheet, whose badge change rebinds the pack buttons).
+  auto showAll = [&] {
+    for (pb::VisualElement* button : std::initializer_list<pb::VisualElement*>{
+             elements->StarterPackButton.get(), elements->FrioPackButton.get(),
+             elements->TarenPackButton.get(), elements->NoAdsButton.get(), elements->TasksButton.get(),
+             elements->BattlePassButton.get()})
+      button->SetDisplay(pb::DisplayStyle::Flex);
+    Frame();
+  };
+  showAll();
   // The play button's tap starts a level and leaves the menu: the play tab's own tests hold it.
-  // The reward track and the tasks view cover the tab: the track is closed again, the tasks
-  // button comes last.
-  for (const char* name : {"settings-button", "starter-pack-button", "frio-pack-button", "taren-pack-button",
-                           "no-ads-button", "battle-pass-button"})
+  // The offer sheets, the reward track and the tasks view cover the tab: each sheet is closed
+  // again, then the track, and the tasks button comes last.
+  for (const char* name :
+       {"settings-button", "starter-pack-button", "frio-pack-button", "taren-pack-button", "no-ads-button"}) {
     EXPECT_TRUE(driver->Click(name)) << name;
+    for (auto* offer :
+         scene->FindObject("MainMenu")->GetComponentsInChildren<planetbot::OfferPopupController>(true))
+      offer->Hide();
+    driver->FinishTransitions();
+    showAll();
+  }
+  EXPECT_TRUE(driver->Click("battle-pass-button"));
   EXPECT_TRUE(ClickIn("battle-pass-view", "close-button"));
   EXPECT_TRUE(driver->Click("tasks-button"));
   EXPECT_EQ(clicks->Clicks, (std::vector<std::string>{"settings", "starter", "frio", "taren", "no-ads",

@@ -213,7 +213,8 @@ TEST_F(ShopScreenTest, TheChestAndOfferButtonsRaiseTheirEventLists) {
   // Last: the chest opening it starts covers the shop.
   ASSERT_TRUE(Tap("btn-chest"));
   EXPECT_EQ(raised, (std::vector<std::string>{"starter", "no ads", "chest"}));
-  EXPECT_EQ(Events(), std::vector<std::string>{"claimChest"});
+  // The offer sheets the two buttons open record their openings.
+  EXPECT_EQ(Events(), (std::vector<std::string>{"openStarterPack", "openNoAds", "claimChest"}));
 }
 
 // The pack layers flip from their start offsets in the first shown frame; hiding the tab
