@@ -52,6 +52,7 @@ void Player::Awake() {
 
 void Player::OnEnable() {
   _onPlayerRespawn = PlayerLevel::OnPlayerRespawn.Subscribe([this] { OnPlayerRespawn(); });
+  _onBombExploded = PlayerLevel::OnBombExploded.Subscribe([this] { OnBombExploded(); });
   _onJetpackTakeOff = PlayerFlyState::OnJetpackTakeOff.Subscribe([this] { OnJetpackTakeOff(); });
   _onJetpackLand = PlayerFlyState::OnJetpackLand.Subscribe([this] { OnJetpackLanding(); });
   _onHealthCollected =
@@ -65,6 +66,7 @@ void Player::OnEnable() {
 
 void Player::OnDisable() {
   _onPlayerRespawn.Reset();
+  _onBombExploded.Reset();
   _onJetpackTakeOff.Reset();
   _onJetpackLand.Reset();
   _onHealthCollected.Reset();

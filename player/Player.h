@@ -118,6 +118,7 @@ class Player : public pb::Component {
   pb::Handle<PlayerHealthBar> _healthBar;
   pb::Handle<PlayerJetpackDot> _jetpackDot;
   pb::Subscription _onPlayerRespawn;
+  pb::Subscription _onBombExploded;
   pb::Subscription _onGameOver;
   pb::Subscription _onJetpackTakeOff;
   pb::Subscription _onJetpackLand;

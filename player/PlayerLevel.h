@@ -23,6 +23,8 @@ class PlayerLevel : public pb::Component {
   static inline pb::Event<> OnPlayerObstacleExit;
   /// The level is won or lost (the robot died or the last section is clear).
   static inline pb::Event<> OnGameOver;
+  /// The bomb of a bomb stage went off (the in-level interface's countdown ran out).
+  static inline pb::Event<> OnBombExploded;
 
   /// Starts moving the robot back to its last respawn point; false when none was reached yet.
   virtual bool Respawn() = 0;

@@ -224,6 +224,13 @@ TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel
     ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
     at = found;
   }
+  // The screen HUD followed the level's phases.
+  at = 0;
+  for (const char* line : {"HUD: ready", "HUD: obstacle", "HUD: arena", "HUD: over", "HUD: win"}) {
+    size_t found = run.Log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
+    at = found;
+  }
   // The obstacle section's gap was flown over, never fallen into.
   std::ifstream analytics(dir / "analytics.jsonl");
   ASSERT_TRUE(analytics) << "no analytics file";

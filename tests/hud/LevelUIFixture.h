@@ -52,7 +52,7 @@ class LevelUIFixture : public leveltest::LevelTest {
     LevelTest::TearDown();
   }
 
-  /// Builds the scene's level UI, the HUD stand-in and a playing level controller.
+  /// Builds the scene's level UI, a bare screen HUD (its dialog handlers) and a playing level controller.
   void BuildUI(int level, int coins, int parts, int powerCores, bool play = true) {
     StartRun(level);
     auto& loot = planetbot::PlayerLoot::Instance();
