@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollView.h"
 #include "rules/profile/ProfileJson.h"
 #include "rules/rewards/BattlePassConfig.h"
+#include "tests/menu/ScriptedCloudFixture.h"
 
 namespace menutest {
 namespace {
@@ -604,33 +605,7 @@ TEST_F(BattlePassViewTest, TheSceneWiresTheTrackToThePlayTabTheAlertsAndTheShell
 
 // The claim through the synchroniser and a scripted cloud that refuses it: its answer, the
 // profile without the claim, puts the card back as unclaimed.
-class BattlePassSyncTest : public BattlePassViewTest {
- protected:
-  void SetUp() override {
-    BattlePassViewTest::SetUp();
-    auto games = std::make_shared<pb::ScriptedGamesService>();
-    games->Status = pb::GamesServiceStatus::Canceled;
-    pb::CloudServices::Set(std::make_shared<pb::ScriptedCloudServices>());
-    pb::PlayerAuthentication::Set(std::make_shared<pb::ScriptedPlayerAuthentication>());
-    pb::GamesService::Set(games);
-    pb::CloudFunctions::Set(cloud);
-    pb::NetworkReachability::Set(std::make_shared<pb::ScriptedNetworkReachability>());
-  }
-  void TearDown() override {
-    BattlePassViewTest::TearDown();
-    pb::CloudServices::Set(nullptr);
-    pb::PlayerAuthentication::Set(nullptr);
-    pb::GamesService::Set(nullptr);
-    pb::CloudFunctions::Set(nullptr);
-    pb::NetworkReachability::Set(nullptr);
-  }
-  void UntilCalls(size_t count) {
-    for (int i = 0; i < 600 && cloud->Calls().size() < count; ++i) Frame();
-    ASSERT_EQ(cloud->Calls().size(), count);
-  }
-  std::shared_ptr<pb::ScriptedCloudFunctionService> cloud =
-      std::make_shared<pb::ScriptedCloudFunctionService>();
-};
+using BattlePassSyncTest = ScriptedCloud<BattlePassViewTest>;
 
 TEST_F(BattlePassSyncTest, ARefusedClaimAndUnlockComeBackUnclaimedWithTheCloudsBalance) {
   WithTrack({35, {}, {}, false});

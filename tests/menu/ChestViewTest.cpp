@@ -27,6 +27,7 @@
 #include "platform/services/ScriptedGamesService.h"
 #include "platform/services/ScriptedPlayerAuthentication.h"
 #include "rules/catalogue/GearTypeKeys.h"
+#include "tests/menu/ScriptedCloudFixture.h"
 
 namespace menutest {
 namespace {
@@ -586,33 +587,7 @@ TEST_F(ChestViewTest, TheShopsChestCardOpensTheViewWhoseTapAreaKeepsClearOfTheSa
 
 // ---- the cloud's answer wins ----
 
-class ChestSyncTest : public ChestViewTest {
- protected:
-  void SetUp() override {
-    ChestViewTest::SetUp();
-    auto games = std::make_shared<pb::ScriptedGamesService>();
-    games->Status = pb::GamesServiceStatus::Canceled;
-    pb::CloudServices::Set(std::make_shared<pb::ScriptedCloudServices>());
-    pb::PlayerAuthentication::Set(std::make_shared<pb::ScriptedPlayerAuthentication>());
-    pb::GamesService::Set(games);
-    pb::CloudFunctions::Set(cloud);
-    pb::NetworkReachability::Set(std::make_shared<pb::ScriptedNetworkReachability>());
-  }
-  void TearDown() override {
-    ChestViewTest::TearDown();
-    pb::CloudServices::Set(nullptr);
-    pb::PlayerAuthentication::Set(nullptr);
-    pb::GamesService::Set(nullptr);
-    pb::CloudFunctions::Set(nullptr);
-    pb::NetworkReachability::Set(nullptr);
-  }
-  void UntilCalls(size_t count) {
-    for (int i = 0; i < 600 && cloud->Calls().size() < count; ++i) Frame();
-    ASSERT_EQ(cloud->Calls().size(), count);
-  }
-  std::shared_ptr<pb::ScriptedCloudFunctionService> cloud =
-      std::make_shared<pb::ScriptedCloudFunctionService>();
-};
+using ChestSyncTest = ScriptedCloud<ChestViewTest>;
 
 TEST_F(ChestSyncTest, ARefusedPickGivesTheChestBackToTheShopAndTheNextOpeningOffersTheFirstChestAgain) {
   Chests(0);

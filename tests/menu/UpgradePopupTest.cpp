@@ -13,6 +13,7 @@
 #include "platform/services/ScriptedCloudServices.h"
 #include "platform/services/ScriptedGamesService.h"
 #include "platform/services/ScriptedPlayerAuthentication.h"
+#include "tests/menu/ScriptedCloudFixture.h"
 
 namespace menutest {
 namespace {
@@ -297,34 +298,7 @@ TEST_F(UpgradePopupTest, AnUpgradeTheCloudRefusesComesBackAsTheOldLevelOnCardAnd
 
 // The same through the synchroniser and a scripted cloud that answers the upgrade's batch
 // with its own profile, still at the old level.
-class UpgradeSyncTest : public UpgradePopupTest {
- protected:
-  void SetUp() override {
-    UpgradePopupTest::SetUp();
-    auto games = std::make_shared<pb::ScriptedGamesService>();
-    games->Status = pb::GamesServiceStatus::Canceled;
-    pb::CloudServices::Set(std::make_shared<pb::ScriptedCloudServices>());
-    pb::PlayerAuthentication::Set(std::make_shared<pb::ScriptedPlayerAuthentication>());
-    pb::GamesService::Set(games);
-    pb::CloudFunctions::Set(cloud);
-    pb::NetworkReachability::Set(std::make_shared<pb::ScriptedNetworkReachability>());
-  }
-  void TearDown() override {
-    UpgradePopupTest::TearDown();
-    pb::CloudServices::Set(nullptr);
-    pb::PlayerAuthentication::Set(nullptr);
-    pb::GamesService::Set(nullptr);
-    pb::CloudFunctions::Set(nullptr);
-    pb::NetworkReachability::Set(nullptr);
-  }
-  /// Frames until the cloud has been called `count` times (at most 10 s).
-  void UntilCalls(size_t count) {
-    for (int i = 0; i < 600 && cloud->Calls().size() < count; ++i) Frame();
-    ASSERT_EQ(cloud->Calls().size(), count);
-  }
-  std::shared_ptr<pb::ScriptedCloudFunctionService> cloud =
-      std::make_shared<pb::ScriptedCloudFunctionService>();
-};
+using UpgradeSyncTest = ScriptedCloud<UpgradePopupTest>;
 
 TEST_F(UpgradeSyncTest, AnUpgradeTheCloudRefusesRebindsCardAndPopupToTheCloudsLevel) {
   Open(3, 250);

@@ -10,6 +10,7 @@
 #include "platform/services/ScriptedCloudServices.h"
 #include "platform/services/ScriptedGamesService.h"
 #include "platform/services/ScriptedPlayerAuthentication.h"
+#include "tests/menu/ScriptedCloudFixture.h"
 
 namespace storetest {
 namespace {
@@ -367,33 +368,7 @@ TEST_F(DailyShopTest, TheAdMaterialIsAnnouncedAndTheBadgesFollowTheClaims) {
 
 // ---- the cloud's answer wins ----
 
-class DailyShopSyncTest : public DailyShopTest {
- protected:
-  void SetUp() override {
-    DailyShopTest::SetUp();
-    auto games = std::make_shared<pb::ScriptedGamesService>();
-    games->Status = pb::GamesServiceStatus::Canceled;
-    pb::CloudServices::Set(std::make_shared<pb::ScriptedCloudServices>());
-    pb::PlayerAuthentication::Set(std::make_shared<pb::ScriptedPlayerAuthentication>());
-    pb::GamesService::Set(games);
-    pb::CloudFunctions::Set(cloud);
-    pb::NetworkReachability::Set(std::make_shared<pb::ScriptedNetworkReachability>());
-  }
-  void TearDown() override {
-    DailyShopTest::TearDown();
-    pb::CloudServices::Set(nullptr);
-    pb::PlayerAuthentication::Set(nullptr);
-    pb::GamesService::Set(nullptr);
-    pb::CloudFunctions::Set(nullptr);
-    pb::NetworkReachability::Set(nullptr);
-  }
-  void UntilCalls(size_t count) {
-    for (int i = 0; i < 600 && cloud->Calls().size() < count; ++i) Frame();
-    ASSERT_EQ(cloud->Calls().size(), count);
-  }
-  std::shared_ptr<pb::ScriptedCloudFunctionService> cloud =
-      std::make_shared<pb::ScriptedCloudFunctionService>();
-};
+using DailyShopSyncTest = menutest::ScriptedCloud<DailyShopTest>;
 
 TEST_F(DailyShopSyncTest, ARefusedClaimAndReRollComeBackUnclaimedWithTheOldCoins) {
   Install(8);
