@@ -24,7 +24,9 @@ class Lift : public WaveSpawner {
 
   static void Describe(pb::Fields<Lift>& f);
 
-  void OnTriggerEnter(pb::Collider& other) override { _inside.Enter(other); }
+  void OnTriggerEnter(pb::Collider& other) override {
+    if (Blocks(other)) _inside.Enter(other);
+  }
   void OnTriggerExit(pb::Collider& other) override { _inside.Exit(other); }
 
  protected:

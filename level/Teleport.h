@@ -27,7 +27,9 @@ class Teleport : public WaveSpawner {
 
   static void Describe(pb::Fields<Teleport>& f);
 
-  void OnTriggerEnter(pb::Collider& other) override { _inside.Enter(other); }
+  void OnTriggerEnter(pb::Collider& other) override {
+    if (Blocks(other)) _inside.Enter(other);
+  }
   void OnTriggerExit(pb::Collider& other) override { _inside.Exit(other); }
 
  protected:

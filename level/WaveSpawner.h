@@ -6,6 +6,7 @@
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
+#include "platform/physics/Collider.h"
 
 namespace planetbot {
 
@@ -18,6 +19,12 @@ class WaveSpawner : public pb::Component {
   virtual std::vector<pb::InstanceId> Spawn(const pb::Prefab& spawnTemplate, float delay) = 0;
   /// The spawner can take a group now.
   virtual bool ReadyToSpawn() const = 0;
+
+ protected:
+  /// Whether a collider inside the shaft or on the pad keeps the next group out: loot dropped
+  /// there does not (a group rises through it, and a robot that never walks over it would
+  /// otherwise leave the arena's waves unfinished).
+  static bool Blocks(const pb::Collider& collider);
 };
 
 /// One entry of a wave: which spawner brings which group in.

@@ -64,6 +64,7 @@ using planetbot::BossWave;
 using planetbot::Lift;
 using planetbot::Section;
 using planetbot::Teleport;
+using planetbot::WaveSpawner;
 
 /// A wave of entries on the named spawners (each with the one-enemy group).
 pb::Json Wave(std::vector<std::string> spawners, pb::Json extra = pb::Json::object()) {
@@ -391,6 +392,32 @@ TEST_F(SpawnerTest, AnEnemyDisabledInTheShaftNoLongerHoldsTheLift) {
   e1.SetEnabled(true);
   lift.OnTriggerEnter(e1);
   EXPECT_FALSE(lift.ReadyToSpawn());
+}
+
+TEST_F(SpawnerTest, LootDroppedInAShaftOrOnAPadDoesNotKeepTheNextGroupOut) {
+  // Enemies killed as they come out drop their loot in the shaft or on the pad; a robot that
+  // does not walk over it must still meet the arena's next wave.
+  Lift& lift = MakeLift();
+  Teleport& teleport = MakeTeleport();
+  Build(
+      pb::Json::parse(R"([ { "name": "Scrap", "layer": "Loot", "components": [ { "type": "BoxCollider" } ] },
+                             { "name": "Enemy", "layer": "Enemies", "components": [ { "type": "BoxCollider" } ] } ])"));
+  auto& scrap = *scene->FindObject("Scrap")->GetComponent<pb::BoxCollider>();
+  auto& enemy = *scene->FindObject("Enemy")->GetComponent<pb::BoxCollider>();
+  Frame(Dt);
+  for (WaveSpawner* spawner : {static_cast<WaveSpawner*>(&lift), static_cast<WaveSpawner*>(&teleport)}) {
+    SCOPED_TRACE(spawner->GetGameObject().GetName());
+    spawner->OnTriggerEnter(scrap);
+    EXPECT_TRUE(spawner->ReadyToSpawn());
+    spawner->OnTriggerEnter(enemy);
+    EXPECT_FALSE(spawner->ReadyToSpawn()) << "an enemy still holds it";
+    spawner->OnTriggerExit(enemy);
+  }
+  // A lift with loot in its shaft still closes after a group and is ready again.
+  lift.Spawn(pb::Prefab{"Prefabs/Waves/One"}, 0);
+  lift.OnTriggerEnter(scrap);
+  Seconds(3, Dt);
+  EXPECT_TRUE(lift.ReadyToSpawn());
 }
 
 TEST_F(SpawnerTest, ATeleportDropsItsPodAndIsBusySixSecondsAfterTheStagger) {
