@@ -2,7 +2,7 @@
 // a report (test tooling; tools/playthrough runs it).
 //
 //   playthrough [--stages FIRST-LAST] [--power-scale X] [--jobs N] [--seed S] [--content DIR]
-//               [--binary PATH] [--not-won-yet N,N,...] OUT
+//               [--binary PATH] [--not-won-yet N,N,...] [--progression] OUT
 //
 // A new player first plays the tutorial (stage 0) on a fresh data directory. Every later stage
 // starts from a copy of that directory whose stored profile the tool moves to the stage (its
@@ -10,16 +10,21 @@
 // --power-scale); the game then plays it from the menu's play button. OUT receives one data
 // directory and log per stage, report.json and report.md. The exit status is 0 when every
 // stage asked for was won, apart from those --not-won-yet names (the README lists them); one
-// of those that is won now is reported, so that the list can shrink.
+// of those that is won now is reported, so that the list can shrink. --progression also sums
+// the loot of the stages won, in order, and fails when a sum is off the progression table of
+// the content's README.md by more than its tolerance.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -57,7 +62,13 @@ struct Options {
   std::string Binary = PLANETBOT_BINARY;
   fs::path Out;
   std::set<int> NotWonYet;  ///< stages whose loss does not fail the run
+  bool Progression = false;
 };
+
+/// How far the loot of the stages won may be off the progression table's sums over the same
+/// stages: the autoplayer walks on from a cleared section before every pickup has reached it
+/// (its sums run 5 to 20 % under the table), and power cores come in pairs a few times a stage.
+constexpr double ProgressionTolerance = 0.25;
 
 struct StageRun {
   int Stage = 0;
@@ -74,7 +85,7 @@ struct StageRun {
 int Usage() {
   std::cerr
       << "usage: playthrough [--stages FIRST-LAST] [--power-scale X] [--jobs N] [--seed S] [--content DIR] "
-         "[--binary PATH] OUT\n";
+         "[--binary PATH] [--not-won-yet N,N,...] [--progression] OUT\n";
   return 2;
 }
 
@@ -154,6 +165,72 @@ std::string Cell(const nlohmann::json& j, const char* key) {
   return v.dump();
 }
 
+/// A stage's expected coins, parts, power cores and materials, as the progression table of the
+/// content's README.md lists them; empty when the README has no table.
+std::map<int, std::array<double, 4>> ReadProgressionTable(const fs::path& readme) {
+  std::map<int, std::array<double, 4>> table;
+  const std::string text = ReadText(readme);
+  const size_t start = text.find("<!-- progression table");
+  const size_t end = text.find("<!-- end of the progression table -->");
+  if (start == std::string::npos || end == std::string::npos) return table;
+  std::stringstream lines(text.substr(start, end - start));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("| ") || line.starts_with("| stage")) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+    // stage | kind | enemies | coins | parts | cores | materials of the level / of the chest pick | ...
+    if (cells.size() < 7) continue;
+    try {
+      table[std::stoi(cells[0])] = {std::stod(cells[3]), std::stod(cells[4]), std::stod(cells[5]),
+                                    std::stod(cells[6])};
+    } catch (const std::exception&) {
+    }
+  }
+  return table;
+}
+
+/// Sums the loot the stages won reported (coins, parts, power cores, and the materials picked up
+/// in the level: the playthrough leaves the victory's material chest closed) and compares each
+/// sum with the table's over the same stages. True when every sum is within the tolerance.
+bool CheckProgression(const Options& options, const std::vector<StageRun>& runs) {
+  const fs::path readme = fs::path(options.Content) / "README.md";
+  const auto table = ReadProgressionTable(readme);
+  if (table.empty()) {
+    std::cout << "progression: no progression table in " << readme.string() << "\n";
+    return false;
+  }
+  std::array<double, 4> expected{}, actual{};
+  int won = 0;
+  for (const StageRun& r : runs) {
+    if (!r.Result.is_object() || !r.Result.value("Won", false)) continue;
+    auto row = table.find(r.Stage);
+    if (row == table.end()) {
+      std::cout << "progression: stage " << r.Stage << " is not in the table\n";
+      return false;
+    }
+    ++won;
+    const nlohmann::json& loot = r.Result["Loot"];
+    actual[0] += loot.value("Coins", 0.0);
+    actual[1] += loot.value("Parts", 0.0);
+    actual[2] += loot.value("PowerCores", 0.0);
+    actual[3] += loot.value("Materials", 0.0);
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] += row->second[i];
+  }
+  const char* names[] = {"coins", "tech parts", "power cores", "materials picked up"};
+  bool within = true;
+  std::cout << "progression over the " << won << " stages won (tolerance " << ProgressionTolerance * 100
+            << " %):";
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const bool ok = std::abs(actual[i] - expected[i]) <= ProgressionTolerance * expected[i];
+    within = within && ok;
+    std::cout << (i ? "," : "") << " " << names[i] << " " << actual[i] << " of " << expected[i]
+              << (ok ? "" : " (OFF THE TABLE)");
+  }
+  std::cout << "\n";
+  return within;
+}
+
 void WriteReports(const Options& options, const std::vector<StageRun>& runs) {
   nlohmann::json all = nlohmann::json::array();
   for (const StageRun& r : runs)
@@ -212,6 +289,8 @@ int main(int argc, char** argv) {
       } else if (a == "--not-won-yet" && hasValue) {
         std::stringstream list(argv[++i]);
         for (std::string item; std::getline(list, item, ',');) options.NotWonYet.insert(std::stoi(item));
+      } else if (a == "--progression") {
+        options.Progression = true;
       } else if (a == "--seed" && hasValue) {
         options.Seed = std::stol(argv[++i]);
       } else if (a == "--content" && hasValue) {
@@ -349,8 +428,9 @@ int main(int argc, char** argv) {
     }
     if (won && expected) std::cout << "stage " << r.Stage << " is won now: take it off --not-won-yet\n";
   }
+  const bool progression = !options.Progression || CheckProgression(options, runs);
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << runs.size() - notWon << " of " << runs.size() << " stages won, " << total << " s; report in "
             << (options.Out / "report.md").string() << "\n";
-  return failing == 0 ? 0 : 1;
+  return failing == 0 && progression ? 0 : 1;
 }

@@ -5,16 +5,24 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "LevelFixture.h"
 #include "backend/run/PlayerLoot.h"
 #include "hud/JoystickUI.h"
 #include "level/Lift.h"
+#include "level/MechanicalBridge.h"
+#include "level/MovingPlatform.h"
 #include "level/RespawnPoint.h"
+#include "level/SnowBridge.h"
+#include "level/TarenBridge.h"
 #include "level/Teleport.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/presentation/VirtualCamera.h"
 #include "player/Player.h"
 #include "rules/campaign/StoryConfig.h"
@@ -143,6 +151,87 @@ TEST_F(LevelContentTest, EveryStageEndsAtAnEndMarkerAndARespawnPointComesBeforeI
       firstRespawn = std::min(firstRespawn, point->GetTransform().GetPosition().z);
     EXPECT_LT(firstRespawn, fall) << "the robot can fall at z " << fall << " before any respawn point";
   }
+}
+
+/// A stretch of the section chain with no fixed ground across its whole width: the robot
+/// falls there unless it flies over (or rides a moving part across).
+/// Ground that is always there: no body moves it and no bridge or platform carries it.
+bool IsFixedGround(pb::GameObject& object) {
+  for (pb::Transform* t = &object.GetTransform(); t; t = t->GetParent()) {
+    pb::GameObject& o = t->GetGameObject();
+    if (o.GetComponent<pb::Rigidbody>() || o.GetComponent<planetbot::MovingPlatform>() ||
+        o.GetComponent<planetbot::Lift>() || o.GetComponent<planetbot::MechanicalBridge>() ||
+        o.GetComponent<planetbot::SnowBridge>() || o.GetComponent<planetbot::TarenBridge>())
+      return false;
+  }
+  return true;
+}
+
+struct Gap {
+  float From = 0;  ///< z where the ground ends
+  float To = 0;    ///< z where it starts again
+};
+
+/// The gaps between `fromZ` and `toZ`, sampled every quarter metre along z and every half metre
+/// across. Lifts, bridges and moving platforms are not fixed ground, since they are not always
+/// there. A gap narrower than
+/// `minWidth` is a seam the robot walks over.
+std::vector<Gap> Gaps(float fromZ, float toZ, float minWidth = 1) {
+  constexpr float step = 0.25f;
+  constexpr float halfWidth = 17.75f;
+  const uint32_t ground = pb::LayerMask::GetMask({"Ground", "Ramps"});
+  auto fixedGroundAt = [&](float z) {
+    for (float x = -halfWidth; x <= halfWidth; x += 0.5f) {
+      pb::RaycastHit hit;
+      if (!pb::Physics::Raycast(pb::Vector3(x, 8, z), pb::Vector3(0, -1, 0), hit, 10, ground,
+                                pb::QueryTriggerInteraction::Ignore))
+        continue;
+      if (hit.HitCollider && IsFixedGround(hit.HitCollider->GetGameObject())) return true;
+    }
+    return false;
+  };
+  std::vector<Gap> gaps;
+  bool inGap = false;
+  float gapFrom = fromZ;
+  for (float z = fromZ; z <= toZ; z += step) {
+    const bool solid = fixedGroundAt(z);
+    if (!solid && !inGap) {
+      inGap = true;
+      gapFrom = z;
+    } else if (solid && inGap) {
+      if (z - gapFrom >= minWidth) gaps.push_back({gapFrom, z});
+      inGap = false;
+    }
+  }
+  return gaps;
+}
+
+TEST_F(LevelContentTest, EveryGapOnAStagesPathHasARespawnPointOnTheGroundBeforeIt) {
+  // A fall puts the robot back at the last respawn point it reached; one on the ground between
+  // the previous gap and this one keeps a missed flight from sending it back over earlier gaps.
+  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+  int gapsSeen = 0;
+  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
+    SCOPED_TRACE("player level " + std::to_string(level));
+    BuildStage(level);
+    ASSERT_TRUE(Assemble());
+    auto sections = LevelLoader::Instance()->Sections();
+    ASSERT_FALSE(sections.empty());
+    Frame();
+    std::vector<float> respawns;
+    for (auto* point : engine->FindObjectsOfType<planetbot::RespawnPoint>())
+      respawns.push_back(point->GetTransform().GetPosition().z);
+    float groundFrom = sections.front()->PrevSectionLink().z;
+    for (const Gap& gap : Gaps(groundFrom, sections.back()->NextSectionLink().z)) {
+      ++gapsSeen;
+      const bool covered = std::any_of(respawns.begin(), respawns.end(),
+                                       [&](float z) { return z >= groundFrom && z < gap.From; });
+      EXPECT_TRUE(covered) << "no respawn point between z " << groundFrom << " and the gap from z "
+                           << gap.From << " to " << gap.To;
+      groundFrom = gap.To;
+    }
+  }
+  EXPECT_GT(gapsSeen, 0) << "the campaign's obstacle sections have gaps to fly over";
 }
 
 TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {

@@ -83,7 +83,7 @@ TEST_F(BundleTest, YieldsGrowFromTheThirdCampaignLevel) {
     int Parts;
     int Coins;
   };
-  for (Case c : {Case{3, 2, 1}, Case{6, 2, 1}, Case{9, 10, 7}, Case{40, 10, 7}}) {
+  for (Case c : {Case{3, 2, 1}, Case{6, 2, 1}, Case{9, 12, 7}, Case{40, 12, 7}}) {
     StartRun(c.PlayerLevel);
     auto* point = MakeBundle({-5, 0, -5});
     point->DropLoot(1, 1, 0, 0, 0, 1);
