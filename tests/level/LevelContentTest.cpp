@@ -206,6 +206,26 @@ std::vector<Gap> Gaps(float fromZ, float toZ, float minWidth = 1) {
   return gaps;
 }
 
+TEST_F(LevelContentTest, AGapIsWhereNoFixedGroundSpansThePathAndAMovingPlatformDoesNotCloseIt) {
+  // Ground from z 0 to 10, a seam of half a metre, ground to 20, a 6 m gap with a platform
+  // riding in it, and ground from 26 to 36.
+  Build(pb::Json::parse(R"([
+    { "name": "A", "layer": "Ground", "position": [0, -0.5, 5],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [8, 1, 10] } } ] },
+    { "name": "B", "layer": "Ground", "position": [3, -0.5, 15.25],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [4, 1, 9.5] } } ] },
+    { "name": "Platform", "layer": "Ground", "position": [0, -0.5, 23],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [3, 1, 2] } },
+                      { "type": "Rigidbody", "fields": { "IsKinematic": true, "UseGravity": false } } ] },
+    { "name": "C", "layer": "Ground", "position": [-3, -0.5, 31],
+      "components": [ { "type": "BoxCollider", "fields": { "Size": [4, 1, 10] } } ] } ])"));
+  Frame();
+  const auto gaps = Gaps(0, 36);
+  ASSERT_EQ(gaps.size(), 1u) << "the seam is walked over; the platform's gap is one gap";
+  EXPECT_NEAR(gaps[0].From, 20, 0.3f);
+  EXPECT_NEAR(gaps[0].To, 26, 0.3f);
+}
+
 TEST_F(LevelContentTest, EveryGapOnAStagesPathHasARespawnPointOnTheGroundBeforeIt) {
   // A fall puts the robot back at the last respawn point it reached; one on the ground between
   // the previous gap and this one keeps a missed flight from sending it back over earlier gaps.
