@@ -73,7 +73,7 @@ class EnemyCounter {
 
 template <class T>
 std::shared_ptr<const T> Config(const char* path) {
-  auto loaded = pb::Assets::Load<T>(path);
+  auto loaded = pb::Content::Exists(path) ? pb::Assets::Load<T>(path) : nullptr;
   return loaded ? loaded : std::make_shared<const T>();
 }
 
@@ -117,8 +117,9 @@ struct Gear {
 
 }  // namespace
 
-std::vector<StageYield> ComputeStageYields(const std::function<bool(const std::string&)>& isBoss) {
-  const auto story = Config<planetbot::StoryConfig>("Config/StoryConfig");
+std::vector<StageYield> ComputeStageYields(const std::function<bool(const std::string&)>& isBoss,
+                                           const std::string& storyPath) {
+  const auto story = Config<planetbot::StoryConfig>(storyPath.c_str());
   const auto loot = Config<planetbot::LootConfig>("Config/Level/LootConfig");
   const auto basic = Config<planetbot::ChestConfig>("Config/Level/BasicChest");
   const auto rewarded = Config<planetbot::ChestConfig>("Config/Level/RewardedChest");
@@ -203,7 +204,8 @@ std::vector<StageYield> ComputeStageYields(const std::function<bool(const std::s
 }
 
 int PowerBought(double parts, double materials, bool pooled, const planetbot::InventoryConfig& catalogue) {
-  const auto cloud = pb::Content::ReadJson("Config/CloudConfig");
+  const auto cloud = pb::Content::Exists("Config/CloudConfig") ? pb::Content::ReadJson("Config/CloudConfig")
+                                                               : nlohmann::json::object();
   std::vector<Gear> gear;
   for (const auto& item : catalogue.Items) {
     if (!item) continue;

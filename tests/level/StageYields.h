@@ -32,7 +32,8 @@ struct StageYield {
 
 /// Every stage of the campaign in play order. `isBoss` tells whether an enemy template is a
 /// boss (its host says so once built).
-std::vector<StageYield> ComputeStageYields(const std::function<bool(const std::string&)>& isBoss);
+std::vector<StageYield> ComputeStageYields(const std::function<bool(const std::string&)>& isBoss,
+                                           const std::string& story = "Config/StoryConfig");
 
 /// Gear power a player holding the starting items buys with `parts` and `materials`: materials
 /// first, on the cheapest rank-ups (ties to the item with most power per level), then parts, each

@@ -90,6 +90,26 @@ TEST_F(StageYieldsTest, EveryStagesMostPossibleLootIsWithinWhatTheCloudAcceptsFo
   EXPECT_EQ(bosses, 9) << "one boss a level";
 }
 
+TEST(StageYieldsCountTest, EveryEnemyASectionCanReleaseCountsOnceAndAPointThatMayPlaceABossIsTheBoss) {
+  // The test content's YieldArena: two placed points (one may place the boss), a point inside a
+  // placed template, and a pair of enemies in each of an arena wave and a boss wave.
+  const auto saved = pb::Content::Root();
+  pb::Content::SetRoot(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "tests/level/content");
+  pb::Assets::ClearCache();
+  const auto stages = ComputeStageYields([](const std::string& t) { return t == "Prefabs/Enemies/Boss"; },
+                                         "Config/YieldStory");
+  ASSERT_EQ(stages.size(), 2u);
+  EXPECT_EQ(stages[0].Enemies, 7);
+  EXPECT_EQ(stages[0].Bosses, 1);
+  EXPECT_EQ(stages[1].Enemies, 14) << "a section used twice counts twice";
+  EXPECT_EQ(stages[1].Kind, "boss");
+  // The default loot, first campaign level (2 parts a scrap pickup): six common kills of at most
+  // 4 pickups and a boss of at most 6, each grown 15 % and rounded (5 and 7), and a basic chest's 4.
+  EXPECT_EQ(stages[0].MaxParts, (6 * 5 + 7) * 2 + 4 * 2);
+  pb::Content::SetRoot(saved);
+  pb::Assets::ClearCache();
+}
+
 TEST(StageYieldsPowerTest, PowerBoughtSpendsMaterialsOnRanksAndPartsOnLevelsWithinTheRanksCap) {
   const auto saved = pb::Content::Root();
   pb::Content::SetRoot(std::filesystem::path(PLANETBOT_SOURCE_DIR) / "content");
