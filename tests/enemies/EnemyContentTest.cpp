@@ -429,7 +429,7 @@ TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
   };
   for (Case c :
        {Case{"Frio/Sections/Arena04", 3}, Case{"Frio/Sections/Arena05", 2}, Case{"Frio/Sections/Arena08", 2},
-        Case{"Taren/Sections/Arena01", 2}, Case{"Sotaka/Sections/Arena01", 3}}) {
+        Case{"Taren/Sections/Arena01", 2}, Case{"Sotaka/Sections/Arena03", 2}}) {
     SCOPED_TRACE(c.section);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -499,14 +499,15 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
   for (Case c :
        {Case{"Frio/Sections/Arena03", "ExplosiveDroid", 1},
         Case{"Frio/Sections/Arena01", "ExplosiveDroid", 2},
-        Case{"Sotaka/Sections/Arena03", "ExplosiveDroid", 2},
+        Case{"Sotaka/Sections/Arena11", "ExplosiveDroid", 2},
         Case{"Frio/Sections/Arena06", "ChargeMinion", 3}, Case{"Frio/Sections/Arena03", "ChargeMinion", 2},
         Case{"Taren/Sections/Arena02", "ChemistMinion", 4},
         Case{"Taren/Sections/Arena06", "ChemistMinion", 2},
         Case{"Taren/Sections/Arena03", "TeslaCoilMinion", 3},
-        Case{"Sotaka/Sections/Arena02", "TeslaCoilMinion", 2},
-        Case{"Taren/Sections/Arena05", "SplashDroid", 3},
-        Case{"Sotaka/Sections/Arena02", "SplashDroid", 2}}) {
+        Case{"Sotaka/Sections/Arena10", "TeslaCoilMinion", 3},
+        Case{"Taren/Sections/Arena05", "SplashDroid", 3}, Case{"Sotaka/Sections/Arena09", "SplashDroid", 3},
+        Case{"Sotaka/Sections/Arena17", "ChargeMinion", 2},
+        Case{"Sotaka/Sections/Arena17", "ChemistMinion", 2}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -597,8 +598,9 @@ TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsArePlacedInTheirAren
        {Case{"Frio/Sections/Arena05", "HomingTurret", 1}, Case{"Taren/Sections/Arena04", "FlameDroid", 2},
         Case{"Taren/Sections/Arena07", "FlameMinion", 3}, Case{"Taren/Sections/Arena07", "RocketDroid", 1},
         Case{"Taren/Sections/Arena08", "HomingTurretEarly", 1},
-        Case{"Sotaka/Sections/Arena04", "RocketDroid", 2},
-        Case{"Sotaka/Sections/Arena06", "FlameDroid", 1}}) {
+        Case{"Sotaka/Sections/Arena04", "RocketDroid", 1}, Case{"Sotaka/Sections/Arena05", "FlameDroid", 1},
+        Case{"Sotaka/Sections/Arena16", "HomingTurret", 1},
+        Case{"Sotaka/Sections/Arena18", "FlameMinion", 3}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -796,8 +798,11 @@ TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
         Case{"Frio/Sections/Arena07", "RangedDroidFan", 1}, Case{"Frio/Sections/Arena07", "RangedMinion", 2},
         Case{"Frio/Sections/Arena08", "SniperDroid", 1},
         Case{"Taren/Sections/Arena08", "SniperDroidLaser", 1},
-        Case{"Sotaka/Sections/Arena05", "SniperDroid", 2},
-        Case{"Sotaka/Sections/Arena06", "RangedDroidFan", 1}}) {
+        Case{"Sotaka/Sections/Arena06", "SniperDroid", 2},
+        Case{"Sotaka/Sections/Arena05", "RangedDroidFan", 1},
+        Case{"Sotaka/Sections/Arena15", "RangedDroid", 2},
+        Case{"Sotaka/Sections/Arena14", "SniperDroidLaser", 1},
+        Case{"Sotaka/Sections/Arena21", "RangedMinion", 2}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -1114,11 +1119,16 @@ TEST_F(EnemyContentTest, TheSlashersAndTheFlameBossTheirHazardsAndTheMinionsPlac
                 .value("_groundSymbolTemplate", ""),
             "Prefabs/Enemies/Markers/Ground");
 
-  // Three minions in the far half of each of their arenas (the bosses' places are checked
-  // with the other first bosses').
-  for (const char* section : {"Sotaka/Sections/Arena07", "Sotaka/Sections/Arena08"}) {
-    SCOPED_TRACE(section);
-    const Json scene = pb::Content::ReadJson(std::string("Game/Scenes/") + section);
+  // The minions stand in the far half of their arenas, facing the entrance (the bosses' places
+  // are checked with the other first bosses'): alone where they are met first, then in mixes.
+  struct Placed {
+    const char* section;
+    size_t count;
+  };
+  for (Placed c : {Placed{"Sotaka/Sections/Arena01", 2}, Placed{"Sotaka/Sections/Arena02", 3},
+                   Placed{"Sotaka/Sections/Arena06", 4}, Placed{"Sotaka/Sections/Arena19", 4}}) {
+    SCOPED_TRACE(c.section);
+    const Json scene = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
     for (auto& o : scene["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
     size_t count = 0;
@@ -1129,7 +1139,7 @@ TEST_F(EnemyContentTest, TheSlashersAndTheFlameBossTheirHazardsAndTheMinionsPlac
       EXPECT_GT(s.Position.z, 15);
       EXPECT_LT(std::abs(s.Position.x), 9.5f);
     }
-    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(count, c.count);
   }
 }
 
