@@ -307,6 +307,19 @@ std::string ProgressionTable(const std::vector<ProgressionRow>& rows, int maxLev
         << number(r.CumulativePowerCores) << " | " << number(r.CumulativeMaterials) << " | " << r.PowerPooled
         << " / " << r.PowerSpread << " | " << r.OptimalPower << " |\n";
   }
+  // The largest maxima, the figures the cloud's limits are set from.
+  auto largest = [&](auto field) {
+    const ProgressionRow* top = &rows.front();
+    for (const auto& r : rows)
+      if (field(r.Stage) > field(top->Stage)) top = &r;
+    return std::to_string(field(top->Stage)) + " (stage " + std::to_string(top->Stage.PlayerLevel) + ")";
+  };
+  if (!rows.empty())
+    out << "\nLargest maxima: coins " << largest([](const StageYield& s) { return s.MaxCoins; })
+        << ", tech parts " << largest([](const StageYield& s) { return s.MaxParts; }) << ", power cores "
+        << largest([](const StageYield& s) { return s.MaxPowerCores; }) << ", one material pickup "
+        << largest([](const StageYield& s) { return s.MaxMaterials; }) << ", enemies "
+        << largest([](const StageYield& s) { return s.Enemies; }) << ".\n";
   return out.str();
 }
 
