@@ -41,6 +41,12 @@ function(pb_module name)
   if(srcs)
     add_library(${name} OBJECT ${srcs})
     target_compile_options(${name} PRIVATE ${PB_WARNINGS})
+    if(PLANETBOT_UNITY_MODULES)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      # A file compiled inside a unit counts as a header to this warning, so a coroutine frame
+      # holding a type of the file's anonymous namespace would trip it.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)

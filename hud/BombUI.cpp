@@ -11,7 +11,7 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(BombUI);
 
 namespace {
-constexpr float PlatePadding = 50;  // canvas units of plate around the text
+constexpr float BombPlatePadding = 50;  // canvas units of plate around the text
 }
 
 void BombUI::OnEnable() {
@@ -56,7 +56,7 @@ void BombUI::ShowSeconds(float seconds) {
   auto* text = _waveText.Get();
   if (!text) return;
   text->Text = pb::Format::Pattern("{0:D2}s to explosion", whole);
-  if (auto* plate = _backgroundRect.Get()) plate->SizeDelta.x = text->PreferredWidth() + PlatePadding;
+  if (auto* plate = _backgroundRect.Get()) plate->SizeDelta.x = text->PreferredWidth() + BombPlatePadding;
 }
 
 void BombUI::OnDefuseBomb() {

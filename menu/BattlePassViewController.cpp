@@ -37,7 +37,7 @@ void Play(void (AudioFeedbackEvents::*sound)()) {
   if (auto* audio = AudioFeedbackEvents::Instance()) (audio->*sound)();
 }
 
-void Shown(pb::VisualElement& element, bool shown) {
+void ShowElement(pb::VisualElement& element, bool shown) {
   element.SetDisplay(shown ? pb::DisplayStyle::Flex : pb::DisplayStyle::None);
 }
 
@@ -100,11 +100,11 @@ void BattlePassViewController::BindView() {
   BattlePassViewElements& e = *_elements;
 
   const bool premium = pass->Premium;
-  Shown(*e.FooterRightPremium, premium);
-  Shown(*e.SafeAreaRightPremium, premium);
+  ShowElement(*e.FooterRightPremium, premium);
+  ShowElement(*e.SafeAreaRightPremium, premium);
   for (auto* part :
        {e.FooterMid.get(), e.FooterRightFree.get(), e.SafeAreaMid.get(), e.SafeAreaRightFree.get()})
-    Shown(*part, !premium);
+    ShowElement(*part, !premium);
   if (auto* animator = _animator.Get()) animator->AnimatePremium = premium;
 
   int remaining = 0;
@@ -120,12 +120,12 @@ void BattlePassViewController::BindView() {
     e.CoreCounterLabel->SetText("PATH COMPLETED");
     e.CoreCounter->AddClass(CounterCompleted);
   }
-  Shown(*e.Progress, !completed);
-  Shown(*e.PrevTierLabel, !completed);
-  Shown(*e.NextTierLabel, !completed);
+  ShowElement(*e.Progress, !completed);
+  ShowElement(*e.PrevTierLabel, !completed);
+  ShowElement(*e.NextTierLabel, !completed);
   e.Progress->SetScale(pb::Vector2{static_cast<float>(remaining) / static_cast<float>(unit), 1.0f});
 
-  Shown(*e.UnlockRow, PlaceUnlockRow(reached));
+  ShowElement(*e.UnlockRow, PlaceUnlockRow(reached));
   for (size_t i = 0; i < e.Rows.size(); ++i) BindRow(e.Rows[i], static_cast<int>(i), reached, *pass);
   BindBonus(reached, *pass);
 }
@@ -155,7 +155,7 @@ void BattlePassViewController::BindRow(const BattlePassRow& row, int tier, int r
       tier < static_cast<int>(Config().Tiers.size()) ? &Config().Tiers[tier] : nullptr;
   const bool isReached = tier <= reached;
   row.TierLabel->EnableClass(TierLocked, !isReached);
-  Shown(*row.Line, isReached);
+  ShowElement(*row.Line, isReached);
   // Each class is set to its final state once, so a row whose state stays is not restyled.
   auto bind = [&](pb::Button& card, bool claimed, const char* lockedClass, BattlePassItemColor color,
                   bool badge) {

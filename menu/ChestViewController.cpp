@@ -35,10 +35,6 @@ void SetMusic(MainMenuMusicScene scene) {
   if (auto* music = MainMenuMusic::Instance()) music->MusicScene = scene;
 }
 
-AudioFeedbackEvents* Audio() {
-  return AudioFeedbackEvents::Instance();
-}
-
 }  // namespace
 
 void ChestViewController::Awake() {
@@ -155,7 +151,7 @@ void ChestViewController::Show() {
   _animator->AnimateView = true;
   _animator->SetRevealLabelWanted(true, _appearDuration);
   SetButtonsEnabled(false);
-  if (auto* audio = Audio()) audio->OnChestOpen();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnChestOpen();
   SetMusic(MainMenuMusicScene::Chest);
 }
 
@@ -196,12 +192,12 @@ void ChestViewController::OnScreenClick() {
   _openTimer = SimpleTimer::FromSeconds(_openDuration);
   if (canvas) canvas->AnimateBackgroundSpeed();
   _animator->SetRevealLabelWanted(false);
-  if (auto* audio = Audio()) audio->OnChestScreenTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnChestScreenTap();
   PlayerAnalytics::Instance().OpenChest();
 }
 
 void ChestViewController::OnLootContainerVisible() {
-  auto* audio = Audio();
+  auto* audio = AudioFeedbackEvents::Instance();
   if (!audio) return;
   for (size_t i = 0; i < _materials.size(); ++i)
     if (_materials[i]) audio->OnChestItem(*_materials[i], static_cast<int>(i));
@@ -230,7 +226,7 @@ void ChestViewController::OnLootClick(int index) {
   const int quantity = _quantities[i];
   receiver->OpenChest(type, quantity, true);
   PlayerAnalytics::Instance().ChestItemPicked(type, quantity);
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
   Hide();
   OnMaterialPurchased.Invoke(type, quantity);
 }
@@ -239,7 +235,7 @@ void ChestViewController::OnClaimClick() {
   // One ad at a time: a second tap while it plays would grant both offers twice.
   AdPresenter& ads = AdPresenter::Instance();
   if (_adPending || ads.RewardedVideoPlaying() || !_shown) return;
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
   // Checked before a skip-ad token is spent on a chest that is no longer there.
   if (!ChestLeft()) {
     Hide();

@@ -20,10 +20,6 @@ PB_REGISTER_COMPONENT(UpgradePopupController);
 
 namespace {
 
-AudioFeedbackEvents* Audio() {
-  return AudioFeedbackEvents::Instance();
-}
-
 struct UpgradeState {
   std::shared_ptr<const InventoryItemDTO> Record;
   int64_t Coins = 0, Parts = 0;
@@ -98,7 +94,7 @@ void UpgradePopupController::OnContainerTransitionEnd() {
 }
 
 void UpgradePopupController::OnCloseClick() {
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
   Hide();
 }
 
@@ -168,7 +164,7 @@ void UpgradePopupController::BindView() {
 }
 
 void UpgradePopupController::OnUpgradeClick() {
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
   UpgradeState s;
   if (!_localItem || !ReadState(*_localItem, s)) return;
   const int cost = InventoryItem::GetUpgradeCost(s.Record->Level);
@@ -183,7 +179,7 @@ void UpgradePopupController::OnUpgradeClick() {
 
 void UpgradePopupController::OnMaxUpgradeClick() {
   if (!_animator->MaxUpgradeVisible) return;
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
   ProcessUpgrade(false, true);
 }
 
@@ -225,10 +221,10 @@ void UpgradePopupController::ProcessUpgrade(bool payWithCoins, bool maxUpgrade) 
   _oldPower = MeasurePower();
   try {
     if (maxUpgrade) {
-      if (auto* audio = Audio()) audio->OnInventoryItemMaxUpgrade();
+      if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnInventoryItemMaxUpgrade();
       receiver->MaxUpgrade(*_localItem);
     } else {
-      if (auto* audio = Audio()) audio->OnInventoryItemUpgrade();
+      if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnInventoryItemUpgrade();
       receiver->Upgrade(*_localItem, payWithCoins);
     }
   } catch (const std::exception& error) {

@@ -29,12 +29,8 @@ PlayerStateManager& State() {
   return PlayerStateManager::Instance();
 }
 
-AudioFeedbackEvents* Audio() {
-  return AudioFeedbackEvents::Instance();
-}
-
 void Tap() {
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
 }
 
 void SetShown(pb::VisualElement& element, bool shown) {
@@ -289,7 +285,7 @@ void ShopViewController::BindDailyShopAnimated() {
 }
 
 pb::StepList ShopViewController::DailyShopRebind() {
-  if (auto* audio = Audio()) audio->OnShopRotateDailyShop();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnShopRotateDailyShop();
   _preventDailyShopBinding = true;
   pb::VisualElement& container = *_elements->DailyShopAnimationContainer;
   container.RemoveClass(ShopViewElements::step2Class);
@@ -448,7 +444,7 @@ void ShopViewController::OnBuyMaterials(int index) {
   }
   auto* receiver = PlayerCommandReceiver::Instance();
   if (!receiver) return;
-  if (auto* audio = Audio()) audio->OnShopPurchaseMaterials();
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnShopPurchaseMaterials();
   receiver->ClaimDaily(deal);
   PlayerAnalytics::Instance().ClaimMaterials(deal.Type, deal.Quantity, deal.Cost);
   OnMaterialPurchased.Invoke(deal.Type, deal.Quantity);

@@ -23,15 +23,11 @@ constexpr const char* iconRarityClasses[] = {
     "popup-purchase-icon--great",     "popup-purchase-icon--rare",         "popup-purchase-icon--epic",
     "popup-purchase-icon--legendary", "popup-purchase-icon--experimental", "popup-purchase-icon--mythic"};
 
-AudioFeedbackEvents* Audio() {
-  return AudioFeedbackEvents::Instance();
+void TapSound() {
+  if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
 }
 
-void Tap() {
-  if (auto* audio = Audio()) audio->OnGeneralButtonTap();
-}
-
-bool FindCoins(int64_t& coins) {
+bool FindPopupCoins(int64_t& coins) {
   int64_t parts = 0, skipAds = 0, powerCores = 0;
   return PlayerStateManager::Instance().FindPlayerBalance(coins, parts, skipAds, powerCores);
 }
@@ -110,12 +106,12 @@ void VirtualPurchasePopupController::Hide() {
 }
 
 void VirtualPurchasePopupController::OnCloseClick() {
-  Tap();
+  TapSound();
   Hide();
 }
 
 void VirtualPurchasePopupController::OnClaimedClick() {
-  Tap();
+  TapSound();
   Hide();
 }
 
@@ -163,7 +159,7 @@ void VirtualPurchasePopupController::BindPack(const ShopPartsPurchase& purchase)
   e.Thumbnail->SetBackgroundImage(purchase.Thumbnail);
   BindButtons(purchase.Cost);
   int64_t coins = 0;
-  if (!FindCoins(coins)) return;
+  if (!FindPopupCoins(coins)) return;
   const bool affordable = coins >= purchase.Cost;
   e.PurchaseButton->EnableClass(yellowClass, affordable);
   e.PurchaseButton->EnableClass(grayClass, !affordable);
@@ -173,7 +169,7 @@ void VirtualPurchasePopupController::BindPack(const ShopPartsPurchase& purchase)
 void VirtualPurchasePopupController::BindDeal(const DailyMaterialItemDTO& shopItem) {
   int64_t coins = 0;
   std::shared_ptr<const InventoryItem> item;
-  if (!FindCoins(coins) || !_inventoryConfig || !_inventoryConfig->FindItem(shopItem.Type, item)) return;
+  if (!FindPopupCoins(coins) || !_inventoryConfig || !_inventoryConfig->FindItem(shopItem.Type, item)) return;
   VirtualPurchasePopupElements& e = *_elements;
   e.HeaderTitle->SetText("BUY MATERIALS");
   e.DescriptionTitle->SetText(pb::Format::Pattern("{0}X {1} MATERIAL", shopItem.Quantity, item->Title));
@@ -214,9 +210,9 @@ bool VirtualPurchasePopupController::CurrentDeal(DailyMaterialItemDTO& deal) con
 }
 
 void VirtualPurchasePopupController::OnPurchaseClick() {
-  Tap();
+  TapSound();
   int64_t coins = 0;
-  if (!FindCoins(coins) || (!_dailyShopItem && !_purchase)) return;
+  if (!FindPopupCoins(coins) || (!_dailyShopItem && !_purchase)) return;
   if (_dailyShopItem) {
     // The deal is claimed by its type: only while the daily shop still offers exactly the deal
     // on screen, unclaimed, would the cloud sell what the player saw.
@@ -245,13 +241,13 @@ void VirtualPurchasePopupController::ProcessPurchase() {
   try {
     if (_dailyShopItem) {
       const DailyMaterialItemDTO deal = *_dailyShopItem;
-      if (auto* audio = Audio()) audio->OnShopPurchaseMaterials();
+      if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnShopPurchaseMaterials();
       receiver->ClaimDaily(deal);
       PlayerAnalytics::Instance().ClaimMaterials(deal.Type, deal.Quantity, deal.Cost);
       OnClaimFromDailyShop.Invoke();
     } else {
       const ShopPartsPurchase pack = *_purchase;
-      if (auto* audio = Audio()) audio->OnShopPurchaseParts();
+      if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnShopPurchaseParts();
       if (auto* particles = _particlesController.Get()) particles->PlayParts(_elements->PurchaseButton.get());
       receiver->Claim(pack, false);
       PlayerAnalytics::Instance().ClaimParts(pack.GetQuantity(), pack.Cost);

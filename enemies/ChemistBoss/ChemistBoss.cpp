@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "enemies/core/EnemyContextCalls.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Poisson.h"
 #include "foundation/geometry/Vector3Extensions.h"
@@ -32,14 +33,6 @@ constexpr float LightLandingMeshDistance = 0.1f;  // metres from the mesh a sing
 
 ChemistBoss* BossOf(IEnemyStateManager& stateManager) {
   return dynamic_cast<ChemistBoss*>(&stateManager);
-}
-
-void SetTrigger(const EnemyContext& c, const char* name) {
-  if (c.Animator) c.Animator->SetTrigger(name);
-}
-
-void SetBool(const EnemyContext& c, const char* name, bool value) {
-  if (c.Animator) c.Animator->SetBool(name, value);
 }
 
 /// One bomb of either attack. Its timer and aim were dropped before this call, so a spawner

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "enemies/common/EnemyMeleeStrike.h"
+#include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemyStrafing.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
@@ -17,21 +18,7 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(LaserBoss);
 PB_REGISTER_STATE_BEHAVIOUR(LaserBossMeleeBehaviour);
 
-namespace {
-
-bool OnMesh(const EnemyContext& c) {
-  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
-}
-
-void SetBool(const EnemyContext& c, const char* name, bool value) {
-  if (c.Animator) c.Animator->SetBool(name, value);
-}
-
-void SetTrigger(const EnemyContext& c, const char* name) {
-  if (c.Animator) c.Animator->SetTrigger(name);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 float LaserBossState::DistanceToTarget(const EnemyContext& context) {
   if (!context.Target) return std::numeric_limits<float>::infinity();

@@ -11,17 +11,17 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(LaserWallContainer);
 
 namespace {
-constexpr float SwayReach = 1.25f;    // local x of each emitter at the far end of its sway
-constexpr float SwayDuration = 0.6f;  // seconds of one way
+constexpr float SwayReach = 1.25f;             // local x of each emitter at the far end of its sway
+constexpr float ContainerSwayDuration = 0.6f;  // seconds of one way
 }  // namespace
 
 void LaserWallContainer::Start() {
   if (auto* c = _cylinder1.Get())
-    _cylinder1Tween = pb::Tweens::LocalMoveX(c->GetTransform(), SwayReach, SwayDuration)
+    _cylinder1Tween = pb::Tweens::LocalMoveX(c->GetTransform(), SwayReach, ContainerSwayDuration)
                           .SetEase(pb::Ease::InOutSine)
                           .SetLoops(-1, pb::LoopType::Yoyo);
   if (auto* c = _cylinder2.Get())
-    _cylinder2Tween = pb::Tweens::LocalMoveX(c->GetTransform(), -SwayReach, SwayDuration)
+    _cylinder2Tween = pb::Tweens::LocalMoveX(c->GetTransform(), -SwayReach, ContainerSwayDuration)
                           .SetEase(pb::Ease::InOutSine)
                           .SetLoops(-1, pb::LoopType::Yoyo);
 }

@@ -1,5 +1,6 @@
 #include "enemies/MeleeDroid/MeleeDroid.h"
 
+#include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemySensor.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Vector3Extensions.h"
@@ -16,19 +17,6 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(MeleeDroid);
 
 namespace {
-
-bool OnMesh(const EnemyContext& c) {
-  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
-}
-
-// The agent refuses to be stopped or released off the mesh.
-void SetStopped(const EnemyContext& c, bool stopped) {
-  if (OnMesh(c) && c.NavMeshAgent->GetIsStopped() != stopped) c.NavMeshAgent->SetIsStopped(stopped);
-}
-
-float GroundDistanceToTarget(const EnemyContext& c) {
-  return Vector3Extensions::GroundDistance(c.Enemy->GetPosition(), c.Target->GetPosition());
-}
 
 // Agents do not collide with the robot: a droid closing in stops where its body meets the
 // robot's (with a hand's breadth between), rather than walking into it, well within its reach.

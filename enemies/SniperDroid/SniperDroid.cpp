@@ -33,7 +33,7 @@ void SniperDroidChase::Transition(EnemyContext context, IEnemyStateManager& stat
 // ---- aim ----
 
 void SniperDroidAim::Enter(EnemyContext context) {
-  dash::SetStopped(context, true);
+  SetStopped(context, true);
   _aimTimer.reset();
 }
 
@@ -46,7 +46,7 @@ void SniperDroidAim::Update(EnemyContext context) {
 }
 
 void SniperDroidAim::Exit(EnemyContext context) {
-  dash::SetStopped(context, false);
+  SetStopped(context, false);
   if (auto* line = _aimLine.Get()) line->Hide(false);
 }
 

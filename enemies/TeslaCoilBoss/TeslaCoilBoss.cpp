@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "enemies/common/EnemyMeleeStrike.h"
+#include "enemies/core/EnemyContextCalls.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr int32_t AttacksBeforeChase = 3;
 // Height of a summoned storm's centre, metres.
 constexpr float StormHeight = 0.5f;
-
-void SetBool(const EnemyContext& c, const char* name, bool value) {
-  if (c.Animator) c.Animator->SetBool(name, value);
-}
-
-void SetTrigger(const EnemyContext& c, const char* name) {
-  if (c.Animator) c.Animator->SetTrigger(name);
-}
 
 }  // namespace
 

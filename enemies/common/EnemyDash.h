@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/core/EnemyContext.h"
+#include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemyState.h"
 #include "enemies/core/IEnemyState.h"
 #include "foundation/geometry/Vector3Extensions.h"
@@ -16,23 +17,6 @@ namespace planetbot::dash {
 // What the dashing and bouncing kinds share: they move by the agent's `Move` (clamped to the
 // mesh) and find the edges ahead by mesh rays. The mesh keeps its margin from the walls, so an
 // edge comes that margin before a wall.
-
-inline bool OnMesh(const EnemyContext& c) {
-  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
-}
-
-/// The agent refuses to be stopped or released off the mesh.
-inline void SetStopped(const EnemyContext& c, bool stopped) {
-  if (OnMesh(c) && c.NavMeshAgent->GetIsStopped() != stopped) c.NavMeshAgent->SetIsStopped(stopped);
-}
-
-inline float GroundDistanceToTarget(const EnemyContext& c) {
-  return Vector3Extensions::GroundDistance(c.Enemy->GetPosition(), c.Target->GetPosition());
-}
-
-inline void SetBool(const EnemyContext& c, const char* name, bool value) {
-  if (c.Animator) c.Animator->SetBool(name, value);
-}
 
 inline void Move(const EnemyContext& c, const pb::Vector3& offset) {
   if (OnMesh(c)) c.NavMeshAgent->Move(offset);

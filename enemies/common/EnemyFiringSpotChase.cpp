@@ -1,6 +1,7 @@
 #include "enemies/common/EnemyFiringSpotChase.h"
 
 #include "enemies/core/EnemyContext.h"
+#include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemyStrafing.h"
 #include "foundation/geometry/Vector3Extensions.h"
 #include "platform/core/Transform.h"
@@ -9,13 +10,7 @@
 
 namespace planetbot {
 
-namespace {
-
-bool OnMesh(const EnemyContext& c) {
-  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool InReachAndSight(const EnemyContext& context, float distance) {
   if (!context.Target) return false;

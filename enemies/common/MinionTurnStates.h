@@ -32,7 +32,7 @@ class MinionTurnChase : public EnemyState {
         _animateMove(animateMove) {}
 
   void Enter(EnemyContext context) override {
-    if (_animateMove) dash::SetBool(context, "Move", true);
+    if (_animateMove) SetBool(context, "Move", true);
     _swarmManager =
         context.Target ? context.Target->GetGameObject().GetComponent<MinionSwarmManager>() : nullptr;
   }
@@ -45,19 +45,19 @@ class MinionTurnChase : public EnemyState {
     if (!_swarmManager) _swarmManager = context.Target->GetGameObject().GetComponent<MinionSwarmManager>();
     ChaseTarget(context);
     auto* manager = _swarmManager.Get();
-    if (dash::GroundDistanceToTarget(context) <= Minion().AttackDistance &&
+    if (GroundDistanceToTarget(context) <= Minion().AttackDistance &&
         LineOfSight(*context.Enemy, *context.Target)) {
       if (manager) manager->RegisterEnemy(_instanceID);
-      dash::SetStopped(context, true);
+      SetStopped(context, true);
     } else {
       if (manager) manager->UnregisterEnemy(_instanceID);
-      dash::SetStopped(context, false);
+      SetStopped(context, false);
     }
   }
 
   void Exit(EnemyContext context) override {
-    if (_animateMove) dash::SetBool(context, "Move", false);
-    dash::SetStopped(context, false);
+    if (_animateMove) SetBool(context, "Move", false);
+    SetStopped(context, false);
     ResetPath(context);
     if (auto* manager = _swarmManager.Get()) manager->UnregisterEnemy(_instanceID);
   }
@@ -84,7 +84,7 @@ class MinionTurnAim : public EnemyState {
 
   void Enter(EnemyContext context) override {
     _attack = false;
-    dash::SetStopped(context, true);
+    SetStopped(context, true);
     _aimTimer.reset();
     _cooldownTimer = SimpleTimer::CreateFromSeconds(_cooldown);
     if (auto* feedback = _feedback.Get()) feedback->Play();
@@ -102,7 +102,7 @@ class MinionTurnAim : public EnemyState {
   }
 
   void Exit(EnemyContext context) override {
-    dash::SetStopped(context, false);
+    SetStopped(context, false);
     if (auto* line = _aimLine.Get()) line->Hide(false);
     if (!_attack)
       if (auto* feedback = _feedback.Get()) feedback->Stop();

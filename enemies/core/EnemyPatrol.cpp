@@ -1,15 +1,10 @@
 #include "enemies/core/EnemyPatrol.h"
 
+#include "enemies/core/EnemyContextCalls.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/presentation/Animator.h"
 
 namespace planetbot {
-
-namespace {
-bool OnMesh(const EnemyContext& c) {
-  return c.NavMeshAgent && c.NavMeshAgent->IsActiveAndEnabled() && c.NavMeshAgent->IsOnNavMesh();
-}
-}  // namespace
 
 void EnemyPatrol::Enter(EnemyContext context) {
   if (!HasPatrolPoints()) return;

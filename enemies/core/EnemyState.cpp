@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/core/EnemyContextCalls.h"
 #include "foundation/geometry/Vector3Extensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,11 +22,6 @@ float RotationAngle(const pb::Quaternion& a, const pb::Quaternion& b) {
   float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
   if (dot > 0.999999f) return 0;
   return pb::Quat::Angle(a, b);
-}
-
-bool OnMesh(const EnemyContext& context) {
-  return context.NavMeshAgent && context.NavMeshAgent->IsActiveAndEnabled() &&
-         context.NavMeshAgent->IsOnNavMesh();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ PB_REGISTER_COMPONENT(DriveContentSize);
 
 namespace {
 
-int PagesOf(const std::shared_ptr<const StoryConfig>& story) {
+int StoryPages(const std::shared_ptr<const StoryConfig>& story) {
   return std::max(1, story ? static_cast<int>(story->Levels.size()) : 1);
 }
 
@@ -44,7 +44,7 @@ void DriveContentSize::Apply() {
       pb::DrivenProperties::AnchorMin | pb::DrivenProperties::AnchorMax | pb::DrivenProperties::SizeDelta);
   content->AnchorMin = {0, 0};
   content->AnchorMax = {0, 1};
-  content->SizeDelta = {w * p + (w - w * p) * static_cast<float>(PagesOf(_storyConfig)), 0};
+  content->SizeDelta = {w * p + (w - w * p) * static_cast<float>(StoryPages(_storyConfig)), 0};
   pb::CanvasLayoutSystem::MarkLayoutForRebuild(*content);
 }
 

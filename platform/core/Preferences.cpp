@@ -40,7 +40,7 @@ struct PreferencesState {
   fs::path File;
 };
 
-PreferencesState& State() {
+PreferencesState& Prefs() {
   static PreferencesState state;
   return state;
 }
@@ -220,7 +220,7 @@ void Emit(const std::vector<LogEntry>& lines) {
 
 template <class T>
 T Get(const std::string& key, const T& defaultValue) {
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   auto it = s.Values.find(key);
   if (it == s.Values.end()) return defaultValue;
@@ -230,7 +230,7 @@ T Get(const std::string& key, const T& defaultValue) {
 
 void Set(const std::string& key, Value value) {
   CheckKey(key);
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   s.Values[key] = std::move(value);
 }
@@ -269,25 +269,25 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 }
 
 bool Preferences::HasKey(const std::string& key) {
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   return s.Values.count(key) > 0;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   s.Values.erase(key);
 }
 
 void Preferences::DeleteAll() {
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   s.Values.clear();
 }
 
 bool Preferences::Save() {
-  auto& s = State();
+  auto& s = Prefs();
   // One writer at a time: the temporary file has one name, and the last snapshot taken is the
   // last one written.
   static std::mutex writeMutex;
@@ -310,7 +310,7 @@ bool Preferences::Save() {
 }
 
 void Preferences::Reload() {
-  auto& s = State();
+  auto& s = Prefs();
   std::vector<LogEntry> lines;
   {
     std::lock_guard lock(s.Mutex);
@@ -325,7 +325,7 @@ void Preferences::Reload() {
 
 void Preferences::Open(const fs::path& file) {
   if (file.empty()) throw ArgumentError("Cannot open preferences from an empty path.");
-  auto& s = State();
+  auto& s = Prefs();
   std::vector<LogEntry> lines;
   {
     std::lock_guard lock(s.Mutex);
@@ -336,7 +336,7 @@ void Preferences::Open(const fs::path& file) {
 }
 
 fs::path Preferences::File() {
-  auto& s = State();
+  auto& s = Prefs();
   std::lock_guard lock(s.Mutex);
   return s.File;
 }

@@ -4,7 +4,7 @@
 
 namespace pb {
 namespace {
-std::shared_ptr<IWallClock>& Current() {
+std::shared_ptr<IWallClock>& CurrentWallClock() {
   static std::shared_ptr<IWallClock> clock = std::make_shared<SystemWallClock>();
   return clock;
 }
@@ -22,11 +22,11 @@ std::chrono::seconds SystemWallClock::LocalOffset() const {
 }
 
 const IWallClock& WallClock::Get() {
-  return *Current();
+  return *CurrentWallClock();
 }
 
 void WallClock::Set(std::shared_ptr<IWallClock> clock) {
-  Current() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
+  CurrentWallClock() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
 }
 
 }  // namespace pb

@@ -9,7 +9,7 @@ struct Resolvers {
   ScriptTargets::Picker ElementPicker, ObjectPicker;
 };
 
-Resolvers& Current() {
+Resolvers& CurrentScriptTargets() {
   static Resolvers resolvers;
   return resolvers;
 }
@@ -23,29 +23,30 @@ ScriptTarget NotFound() {
 }  // namespace
 
 void ScriptTargets::SetElementResolver(Resolver resolver, Picker picker) {
-  Current().Element = std::move(resolver);
-  Current().ElementPicker = std::move(picker);
+  CurrentScriptTargets().Element = std::move(resolver);
+  CurrentScriptTargets().ElementPicker = std::move(picker);
 }
 
 void ScriptTargets::SetObjectResolver(Resolver resolver, Picker picker) {
-  Current().Object = std::move(resolver);
-  Current().ObjectPicker = std::move(picker);
+  CurrentScriptTargets().Object = std::move(resolver);
+  CurrentScriptTargets().ObjectPicker = std::move(picker);
 }
 
 ScriptTarget ScriptTargets::Element(const std::string& path) {
-  return Current().Element ? Current().Element(path) : NotFound();
+  return CurrentScriptTargets().Element ? CurrentScriptTargets().Element(path) : NotFound();
 }
 
 ScriptTarget ScriptTargets::Object(const std::string& path) {
-  return Current().Object ? Current().Object(path) : NotFound();
+  return CurrentScriptTargets().Object ? CurrentScriptTargets().Object(path) : NotFound();
 }
 
 std::string ScriptTargets::PickAt(Vector2 screenPoint) {
-  if (Current().ElementPicker) {
-    std::string name = Current().ElementPicker(screenPoint);
+  if (CurrentScriptTargets().ElementPicker) {
+    std::string name = CurrentScriptTargets().ElementPicker(screenPoint);
     if (!name.empty()) return name;
   }
-  return Current().ObjectPicker ? Current().ObjectPicker(screenPoint) : std::string();
+  return CurrentScriptTargets().ObjectPicker ? CurrentScriptTargets().ObjectPicker(screenPoint)
+                                             : std::string();
 }
 
 }  // namespace pb

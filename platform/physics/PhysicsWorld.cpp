@@ -634,10 +634,10 @@ namespace {
 
 /// The closest solid collider a swept body meets: its own colliders, triggers, layers it
 /// ignores and colliders it already touches are let through.
-class SweepFilter : public btCollisionWorld::ClosestConvexResultCallback {
+class SweptMoveFilter : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  SweepFilter(const btVector3& from, const btVector3& to, const PhysicsWorld& world, const Rigidbody& body,
-              int layer, const std::vector<int32_t>& touching)
+  SweptMoveFilter(const btVector3& from, const btVector3& to, const PhysicsWorld& world,
+                  const Rigidbody& body, int layer, const std::vector<int32_t>& touching)
       : ClosestConvexResultCallback(from, to),
         _world(world),
         _body(body),
@@ -687,7 +687,7 @@ bool PhysicsWorld::Sweep(Rigidbody& body, const Vector3& from) {
   const btTransform& local = e.Compound->getChildTransform(0);
   btTransform start = detail::ToBullet(from, t.GetRotation()) * local;
   btTransform end = detail::ToBullet(to, t.GetRotation()) * local;
-  SweepFilter filter(start.getOrigin(), end.getOrigin(), *this, body, e.Layer, _sweepTouching);
+  SweptMoveFilter filter(start.getOrigin(), end.getOrigin(), *this, body, e.Layer, _sweepTouching);
   _bt->World.convexSweepTest(convex, start, end, filter);
   if (!filter.hasHit()) return false;
   float reach = std::min(length, length * filter.m_closestHitFraction + SweepReach);

@@ -6,7 +6,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<AdMediation>& Slot() {
+std::shared_ptr<AdMediation>& CurrentAdMediation() {
   static std::shared_ptr<AdMediation> slot;
   return slot;
 }
@@ -17,12 +17,12 @@ AdMediation& AdMediation::Default() {
 }
 
 std::shared_ptr<AdMediation> AdMediation::DefaultPointer() {
-  if (!Slot()) Slot() = std::make_shared<AdMediation>();
-  return Slot();
+  if (!CurrentAdMediation()) CurrentAdMediation() = std::make_shared<AdMediation>();
+  return CurrentAdMediation();
 }
 
 void AdMediation::SetDefault(std::shared_ptr<AdMediation> mediation) {
-  Slot() = std::move(mediation);
+  CurrentAdMediation() = std::move(mediation);
 }
 
 bool AdMediation::IsValidApplicationKey(const std::string& key) {

@@ -10,7 +10,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<IAnalyticsService>& Current() {
+std::shared_ptr<IAnalyticsService>& CurrentAnalytics() {
   static std::shared_ptr<IAnalyticsService> service;
   return service;
 }
@@ -34,13 +34,13 @@ void FileAnalyticsService::RecordEvent(const AnalyticsEvent& event) {
 }
 
 IAnalyticsService& Analytics::Get() {
-  auto& service = Current();
+  auto& service = CurrentAnalytics();
   if (!service) service = std::make_shared<FileAnalyticsService>();
   return *service;
 }
 
 void Analytics::Set(std::shared_ptr<IAnalyticsService> service) {
-  Current() = std::move(service);
+  CurrentAnalytics() = std::move(service);
 }
 
 std::string Analytics::ToJsonLine(const AnalyticsEvent& event) {

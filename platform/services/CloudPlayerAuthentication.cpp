@@ -6,7 +6,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<IPlayerAuthentication>& Current() {
+std::shared_ptr<IPlayerAuthentication>& CurrentCloudPlayerAuthentication() {
   static std::shared_ptr<IPlayerAuthentication> authentication;
   return authentication;
 }
@@ -17,13 +17,13 @@ IPlayerAuthentication& PlayerAuthentication::Get() {
 }
 
 std::shared_ptr<IPlayerAuthentication> PlayerAuthentication::Shared() {
-  auto& authentication = Current();
+  auto& authentication = CurrentCloudPlayerAuthentication();
   if (!authentication) authentication = std::make_shared<CloudPlayerAuthentication>(nullptr);
   return authentication;
 }
 
 void PlayerAuthentication::Set(std::shared_ptr<IPlayerAuthentication> authentication) {
-  Current() = std::move(authentication);
+  CurrentCloudPlayerAuthentication() = std::move(authentication);
 }
 
 CloudPlayerAuthentication::CloudPlayerAuthentication(std::shared_ptr<IAuthenticationBackend> backend,

@@ -5,7 +5,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<ConsentService>& Slot() {
+std::shared_ptr<ConsentService>& CurrentConsentService() {
   static std::shared_ptr<ConsentService> slot;
   return slot;
 }
@@ -22,12 +22,12 @@ ConsentRequest ConsentRequest::ForThisBuild(std::vector<std::string> testDeviceI
 }
 
 ConsentService& ConsentService::Default() {
-  if (!Slot()) Slot() = std::make_shared<ConsentService>();
-  return *Slot();
+  if (!CurrentConsentService()) CurrentConsentService() = std::make_shared<ConsentService>();
+  return *CurrentConsentService();
 }
 
 void ConsentService::SetDefault(std::shared_ptr<ConsentService> service) {
-  Slot() = std::move(service);
+  CurrentConsentService() = std::move(service);
 }
 
 Task<void> ConsentService::RequestInfoUpdate(const ConsentRequest& request) {

@@ -3,20 +3,20 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<ICloudServices>& Current() {
+std::shared_ptr<ICloudServices>& CurrentHeadlessCloudServices() {
   static std::shared_ptr<ICloudServices> services;
   return services;
 }
 }  // namespace
 
 ICloudServices& CloudServices::Get() {
-  auto& services = Current();
+  auto& services = CurrentHeadlessCloudServices();
   if (!services) services = std::make_shared<HeadlessCloudServices>();
   return *services;
 }
 
 void CloudServices::Set(std::shared_ptr<ICloudServices> services) {
-  Current() = std::move(services);
+  CurrentHeadlessCloudServices() = std::move(services);
 }
 
 Task<void> HeadlessCloudServices::InitializeAsync(const std::string& environmentName) {

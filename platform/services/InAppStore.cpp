@@ -18,7 +18,7 @@ class NoStore final : public IInAppStore {
 };
 
 std::mutex g_mutex;
-std::shared_ptr<IInAppStore>& Current() {
+std::shared_ptr<IInAppStore>& CurrentInAppStore() {
   static std::shared_ptr<IInAppStore> store;
   return store;
 }
@@ -28,12 +28,12 @@ std::shared_ptr<IInAppStore>& Current() {
 IInAppStore& InAppStore::Get() {
   static NoStore none;
   std::lock_guard lock(g_mutex);
-  return Current() ? *Current() : none;
+  return CurrentInAppStore() ? *CurrentInAppStore() : none;
 }
 
 void InAppStore::Set(std::shared_ptr<IInAppStore> store) {
   std::lock_guard lock(g_mutex);
-  Current() = std::move(store);
+  CurrentInAppStore() = std::move(store);
 }
 
 }  // namespace pb

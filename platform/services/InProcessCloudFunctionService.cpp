@@ -5,7 +5,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<ICloudFunctionService>& Current() {
+std::shared_ptr<ICloudFunctionService>& CurrentInProcessCloudFunctionService() {
   static std::shared_ptr<ICloudFunctionService> service;
   return service;
 }
@@ -22,13 +22,13 @@ bool ICloudFunctionService::IsValidName(const std::string& name) {
 }
 
 ICloudFunctionService& CloudFunctions::Get() {
-  auto& service = Current();
+  auto& service = CurrentInProcessCloudFunctionService();
   if (!service) service = std::make_shared<InProcessCloudFunctionService>(nullptr, nullptr);
   return *service;
 }
 
 void CloudFunctions::Set(std::shared_ptr<ICloudFunctionService> service) {
-  Current() = std::move(service);
+  CurrentInProcessCloudFunctionService() = std::move(service);
 }
 
 Task<nlohmann::json> InProcessCloudFunctionService::CallModuleFunction(const std::string& module,

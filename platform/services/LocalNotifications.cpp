@@ -15,7 +15,7 @@ namespace pb {
 
 namespace {
 
-std::shared_ptr<LocalNotifications>& Slot() {
+std::shared_ptr<LocalNotifications>& CurrentLocalNotifications() {
   static std::shared_ptr<LocalNotifications> slot;
   return slot;
 }
@@ -27,12 +27,14 @@ int64_t ToSeconds(UtcTime t) {
 }  // namespace
 
 LocalNotifications& LocalNotifications::Default() {
-  if (!Slot()) Slot() = std::make_shared<LocalNotifications>(DataDirectory::Get() / "notifications.json");
-  return *Slot();
+  if (!CurrentLocalNotifications())
+    CurrentLocalNotifications() =
+        std::make_shared<LocalNotifications>(DataDirectory::Get() / "notifications.json");
+  return *CurrentLocalNotifications();
 }
 
 void LocalNotifications::SetDefault(std::shared_ptr<LocalNotifications> service) {
-  Slot() = std::move(service);
+  CurrentLocalNotifications() = std::move(service);
 }
 
 LocalNotifications::LocalNotifications(std::filesystem::path file) : _file(std::move(file)) {

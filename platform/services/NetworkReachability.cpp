@@ -5,20 +5,20 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<INetworkReachability>& Current() {
+std::shared_ptr<INetworkReachability>& CurrentNetworkReachability() {
   static std::shared_ptr<INetworkReachability> reachability;
   return reachability;
 }
 }  // namespace
 
 INetworkReachability& NetworkReachability::Get() {
-  auto& reachability = Current();
+  auto& reachability = CurrentNetworkReachability();
   if (!reachability) reachability = std::make_shared<DeviceNetworkReachability>();
   return *reachability;
 }
 
 void NetworkReachability::Set(std::shared_ptr<INetworkReachability> reachability) {
-  Current() = std::move(reachability);
+  CurrentNetworkReachability() = std::move(reachability);
 }
 
 bool DeviceNetworkReachability::IsReachable() const {

@@ -5,19 +5,19 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<PictureLoader>& Slot() {
+std::shared_ptr<PictureLoader>& CurrentPictureLoader() {
   static std::shared_ptr<PictureLoader> slot;
   return slot;
 }
 }  // namespace
 
 PictureLoader& PictureLoader::Default() {
-  if (!Slot()) Slot() = std::make_shared<PictureLoader>();
-  return *Slot();
+  if (!CurrentPictureLoader()) CurrentPictureLoader() = std::make_shared<PictureLoader>();
+  return *CurrentPictureLoader();
 }
 
 void PictureLoader::SetDefault(std::shared_ptr<PictureLoader> loader) {
-  Slot() = std::move(loader);
+  CurrentPictureLoader() = std::move(loader);
 }
 
 bool PictureLoader::IsValidName(const std::string& name) {

@@ -5,19 +5,19 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<SocialService>& Slot() {
+std::shared_ptr<SocialService>& CurrentSocialService() {
   static std::shared_ptr<SocialService> slot;
   return slot;
 }
 }  // namespace
 
 SocialService& SocialService::Default() {
-  if (!Slot()) Slot() = std::make_shared<SocialService>();
-  return *Slot();
+  if (!CurrentSocialService()) CurrentSocialService() = std::make_shared<SocialService>();
+  return *CurrentSocialService();
 }
 
 void SocialService::SetDefault(std::shared_ptr<SocialService> service) {
-  Slot() = std::move(service);
+  CurrentSocialService() = std::move(service);
 }
 
 void SocialService::Initialize() {

@@ -3,7 +3,7 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<StoreReview>& Slot() {
+std::shared_ptr<StoreReview>& CurrentStoreReview() {
   static std::shared_ptr<StoreReview> slot;
   return slot;
 }
@@ -24,12 +24,12 @@ const char* ReviewErrorCodeName(ReviewErrorCode code) {
 }
 
 StoreReview& StoreReview::Default() {
-  if (!Slot()) Slot() = std::make_shared<StoreReview>();
-  return *Slot();
+  if (!CurrentStoreReview()) CurrentStoreReview() = std::make_shared<StoreReview>();
+  return *CurrentStoreReview();
 }
 
 void StoreReview::SetDefault(std::shared_ptr<StoreReview> review) {
-  Slot() = std::move(review);
+  CurrentStoreReview() = std::move(review);
 }
 
 Task<ReviewInfo> StoreReview::RequestReviewFlow() {

@@ -5,19 +5,19 @@
 namespace pb {
 
 namespace {
-std::shared_ptr<TrackingPrompt>& Slot() {
+std::shared_ptr<TrackingPrompt>& CurrentTrackingPrompt() {
   static std::shared_ptr<TrackingPrompt> slot;
   return slot;
 }
 }  // namespace
 
 TrackingPrompt& TrackingPrompt::Default() {
-  if (!Slot()) Slot() = std::make_shared<TrackingPrompt>();
-  return *Slot();
+  if (!CurrentTrackingPrompt()) CurrentTrackingPrompt() = std::make_shared<TrackingPrompt>();
+  return *CurrentTrackingPrompt();
 }
 
 void TrackingPrompt::SetDefault(std::shared_ptr<TrackingPrompt> prompt) {
-  Slot() = std::move(prompt);
+  CurrentTrackingPrompt() = std::move(prompt);
 }
 
 Task<bool> TrackingPrompt::RequestAuthorization() {

@@ -26,7 +26,7 @@ float Bezier(float x1, float y1, float x2, float y2, float t) {
   return coord(y1, y2, s);
 }
 
-constexpr std::pair<std::string_view, TimingFunction> Names[] = {
+constexpr std::pair<std::string_view, TimingFunction> TimingFunctionNames[] = {
     {"ease", TimingFunction::Ease},
     {"linear", TimingFunction::Linear},
     {"ease-in", TimingFunction::EaseIn},
@@ -44,7 +44,7 @@ constexpr std::pair<std::string_view, TimingFunction> Names[] = {
 }  // namespace
 
 std::optional<TimingFunction> TimingFunctionFromName(std::string_view name) {
-  for (auto& [n, f] : Names)
+  for (auto& [n, f] : TimingFunctionNames)
     if (n == name) return f;
   return std::nullopt;
 }

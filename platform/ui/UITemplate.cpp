@@ -20,11 +20,11 @@ namespace pb {
 
 namespace {
 
-std::mutex& CacheMutex() {
+std::mutex& TemplateCacheMutex() {
   static std::mutex m;
   return m;
 }
-std::map<std::string, std::shared_ptr<const UITemplate>>& Cache() {
+std::map<std::string, std::shared_ptr<const UITemplate>>& TemplateCache() {
   static std::map<std::string, std::shared_ptr<const UITemplate>> c;
   return c;
 }
@@ -114,20 +114,20 @@ std::shared_ptr<const UITemplate> UITemplate::Parse(std::string_view xml, const 
 
 std::shared_ptr<const UITemplate> UITemplate::Load(const std::string& path) {
   {
-    std::lock_guard lock(CacheMutex());
-    auto it = Cache().find(path);
-    if (it != Cache().end()) return it->second;
+    std::lock_guard lock(TemplateCacheMutex());
+    auto it = TemplateCache().find(path);
+    if (it != TemplateCache().end()) return it->second;
   }
   if (!Content::Exists(path)) throw ContentError("The UI document \"" + path + "\" does not exist.");
   auto t = Parse(Content::ReadText(path), path);
-  std::lock_guard lock(CacheMutex());
-  Cache()[path] = t;
+  std::lock_guard lock(TemplateCacheMutex());
+  TemplateCache()[path] = t;
   return t;
 }
 
 void UITemplate::ClearCache() {
-  std::lock_guard lock(CacheMutex());
-  Cache().clear();
+  std::lock_guard lock(TemplateCacheMutex());
+  TemplateCache().clear();
 }
 
 std::shared_ptr<VisualElement> UITemplate::Instantiate() const {

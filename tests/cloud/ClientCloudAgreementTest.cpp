@@ -225,14 +225,19 @@ class Agreement {
   PlayerStateManager _cache;
 };
 
-TEST(ClientCloudAgreementTest, LocalUpdatesAndTheCloudAgreeOnRandomSequences) {
-  Agreement agreement(20240611);
+// 2000 random sequences in eight blocks of their own seed, so that the blocks run side by side.
+class ClientCloudAgreementTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClientCloudAgreementTest, LocalUpdatesAndTheCloudAgreeOnRandomSequences) {
+  Agreement agreement(20240611 + 7919 * static_cast<uint64_t>(GetParam()));
   int diverged = 0;
-  for (int sequence = 0; sequence < 2000 && !::testing::Test::HasFailure(); ++sequence)
+  for (int sequence = 0; sequence < 250 && !::testing::Test::HasFailure(); ++sequence)
     diverged += agreement.RunSequence(8);
   // The server-only checks do come up, so the sequences reach them.
   EXPECT_GT(diverged, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ClientCloudAgreementTest, ::testing::Range(0, 8));
 
 }  // namespace
 }  // namespace planetbot::cloud
