@@ -57,7 +57,9 @@ constexpr float SightRange = 13;   ///< metres within which an enemy in sight is
 constexpr float FiringRange = 10;  ///< the robot stops and lets the blaster fire inside this
 constexpr float ConeBlastRange = 5;
 constexpr float BossKeepAway = 7;
-constexpr float DangerRadius = 4;
+/// Metres from a landing bomb or blast that the robot flees: wider than a boss bomb's blast
+/// (3.5 m), so a volley is fled in time.
+constexpr float DangerRadius = 5;
 constexpr float MaxFleeSeconds = 1.2f;  ///< of fleeing blasts in a row, then
 constexpr float StandSeconds =
     1.5f;  ///< of fighting whatever comes down   ///< metres kept from where a lobbed bomb or missile comes
