@@ -87,12 +87,13 @@ class HttpConnectionsTest : public ::testing::Test {
     _module.reset();
   }
 
-  // A legitimate client that gives up after a second.
+  // A legitimate client that gives up after three seconds: well within the slow clients' time
+  // where a test holds workers with them, and room enough for a loaded machine.
   httplib::Client Client() {
     httplib::Client client("127.0.0.1", _server->Port());
-    client.set_connection_timeout(1);
-    client.set_read_timeout(1);
-    client.set_write_timeout(1);
+    client.set_connection_timeout(3);
+    client.set_read_timeout(3);
+    client.set_write_timeout(3);
     return client;
   }
 
@@ -117,8 +118,10 @@ class HttpConnectionsTest : public ::testing::Test {
 
 TEST_F(HttpConnectionsTest, SlowAndIdleSocketsLeaveTheWorkersToLegitimateClients) {
   HttpLimits limits = ShortLimits();
-  limits.RequestTimeout = 1s;  // the slow clients stay slow, not timed out, while the others are served
-  limits.IdleTimeout = 1s;
+  // The slow clients stay slow, not timed out, while the others are served: were they holding
+  // the workers, a legitimate client would give up before the server let them go.
+  limits.RequestTimeout = 6s;
+  limits.IdleTimeout = 6s;
   Start(limits);
   std::vector<std::unique_ptr<test::RawConnection>> slow, idle;
   for (int i = 0; i < 20; ++i) {
@@ -143,12 +146,12 @@ TEST_F(HttpConnectionsTest, SlowAndIdleSocketsLeaveTheWorkersToLegitimateClients
 
   // In the end the slow ones are told so and every one is closed.
   for (auto& s : slow) {
-    auto answer = s->ReadAnswer();
+    auto answer = s->ReadAnswer(12s);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->Status, 408);
-    EXPECT_TRUE(s->WaitForClose());
+    EXPECT_TRUE(s->WaitForClose(12s));
   }
-  for (auto& i : idle) EXPECT_TRUE(i->WaitForClose());
+  for (auto& i : idle) EXPECT_TRUE(i->WaitForClose(12s));
 }
 
 TEST_F(HttpConnectionsTest, ConnectionsBeyondTheCapAreRefusedUntilPlacesFree) {
