@@ -309,8 +309,13 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
 // The rewards of the menu after the tutorial: the reward track's first free reward is claimed,
 // the next tier bought with coins (the alert names the price) and the track closed; the daily
 // task the operator made complete is claimed; the chest the operator gave is opened and both
-// its offers taken (no ad to show: granted). The cloud keeps each of them.
-TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKeepsThem) {
+// its offers taken (no ad to show: granted); the starter pack's popup shows its countdown and
+// buys the pack for money through the sandbox store, announcing its material once the cloud
+// granted it. The cloud keeps each of them.
+TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimedAndTheCloudKeepsThem) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "receipt_key") << std::string(64, 'c') << "\n";
+  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
   const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
   ASSERT_EQ(first.ExitCode, 0) << first.Log;
   ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
@@ -325,7 +330,8 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
     for (const auto& quest : quests) order.push_back(quest.at("Id").get<std::string>());
   }
   std::string taskId;
-  int64_t taskCoins = 0, armor = 0, helmet = 0;
+  int64_t taskCoins = 0, armor = 0, helmet = 0, blaster = 0, parts = 0;
+  bool starterOffered = false;
   ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
     profile.Level = 7;
     profile.Balance->Coins = 1000;
@@ -336,6 +342,9 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
     profile.SkipAllAds = false;
     armor = profile.Materials->ArmorMaterials;
     helmet = profile.Materials->HelmetMaterials;
+    blaster = profile.Materials->BlasterMaterials;
+    parts = profile.Balance->Parts;
+    starterOffered = profile.StarterPack->Available;
     TaskDTO* complete = nullptr;
     size_t rank = order.size();
     for (auto& task : profile.Tasks->Items) {
@@ -348,24 +357,36 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
     taskCoins = complete->RewardCoins;
   });
   ASSERT_FALSE(taskId.empty());
+  ASSERT_TRUE(starterOffered);
 
-  const GameRun second = Play(dir, 120, "--input-script Input/RewardsWalk");
+  const GameRun second = Play(dir, 150, "--input-script Input/RewardsWalk");
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
   std::string log = second.Log;
   const std::string noAd = "[error] Rewarded video is not available.";
   for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
   EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
   EXPECT_TRUE(InOrder(
-      second.Log,
-      {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
-       "Input script: reached \"coins-label\", text \"1,100\".",
-       "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
-       "Input script: tapped \"alert-unlock-tier/unlock-button\"",
-       "Input script: reached \"coins-label\", text \"1,037\".",
-       "Input script: tapped \"battle-pass-view/close-button\"",
-       "Input script: tapped \"tasks-view/claim-button\"", "Input script: tapped \"btn-chest\"",
-       "Input script: tapped \"chest-view/claim-button\"",
-       "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".", "Input script: quit."}));
+      second.Log, {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
+                   "Input script: reached \"coins-label\", text \"1,100\".",
+                   "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
+                   "Input script: tapped \"alert-unlock-tier/unlock-button\"",
+                   "Input script: reached \"coins-label\", text \"1,037\".",
+                   "Input script: tapped \"battle-pass-view/close-button\"",
+                   "Input script: tapped \"tasks-view/claim-button\"", "Input script: tapped \"btn-chest\"",
+                   "Input script: tapped \"chest-view/claim-button\"",
+                   "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".",
+                   "Input script: tapped \"starter-pack-button\"",
+                   "Input script: reached \"starter-pack-popup/expires-label\", text \"EXPIRES ",
+                   "The cloud granted the purchase of starter_pack.",
+                   "Input script: reached \"materials-container/title\", text \"8X Blaster MATERIAL\".",
+                   "Input script: quit."}));
+  // The tap is logged once its frame is over, after the grant it started.
+  EXPECT_NE(second.Log.find("Input script: tapped \"starter-pack-popup/purchase-button\""),
+            std::string::npos);
+  EXPECT_TRUE(std::regex_search(second.Log, std::regex("text \"EXPIRES [0-9]{2}H [0-9]{2}M [0-9]{2}S\"")))
+      << "the pack has most of its three days left";
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "pending_purchases.json")), nlohmann::json::array())
+      << "the cloud answered the receipt: nothing is sent again at the next start";
 
   cloud::ProfileStore store(dir / "cloud.db");
   auto record = store.Load(playerId);
@@ -383,6 +404,11 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
   EXPECT_EQ(profile.Opened, 1);
   EXPECT_EQ(profile.Materials->ArmorMaterials, armor + 3);
   EXPECT_EQ(profile.Materials->HelmetMaterials, helmet + 3);
+  // The starter pack: its parts, blaster materials and skip-ad tokens, and no coins (above).
+  EXPECT_FALSE(profile.StarterPack->Available);
+  EXPECT_EQ(profile.Balance->Parts, parts + 1500);
+  EXPECT_EQ(profile.Materials->BlasterMaterials, blaster + 8);
+  EXPECT_EQ(profile.Balance->SkipAds, 5);
 
   std::ifstream analytics(dir / "analytics.jsonl");
   ASSERT_TRUE(analytics) << "no analytics file";
@@ -393,7 +419,8 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
     events[event.value("event", "")] =
         parameters != event.end() && parameters->is_object() ? *parameters : nlohmann::json::object();
   }
-  for (const char* name : {"claimTier", "unlockTier", "claimTask", "openChest", "chestAllMaterialsPicked"})
+  for (const char* name :
+       {"claimTier", "unlockTier", "claimTask", "openChest", "chestAllMaterialsPicked", "openStarterPack"})
     EXPECT_EQ(events.count(name), 1u) << name;
   EXPECT_EQ(events["claimTier"].value("tier", -1), 0);
   EXPECT_EQ(events["unlockTier"].value("newTier", -1), 3);
@@ -402,7 +429,6 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAndAChestAreClaimedAndTheCloudKee
 
 // The game stopped after the sandbox store had answered for the starter pack and before the
 // cloud's answer: the receipt waits in the data directory, and the next start completes it.
-// (Buying through the offer's popup waits for the store screens.)
 TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   const std::string keyHex(64, '7');
   fs::create_directories(dir);
@@ -446,61 +472,6 @@ TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   EXPECT_EQ(record->Profile->Balance->Parts, 1500);
   EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 8);
   EXPECT_EQ(record->Profile->Balance->SkipAds, 5);
-}
-
-// The starter pack bought for money through the sandbox store: after the tutorial an operator
-// clears the player's tech parts (the shown figure is then the pack's alone); the play tab's
-// starter button opens the popup with its countdown, its action buys the pack, and a restart
-// finds the pack's contents in the cloud's store and the offer over.
-TEST_F(EndToEndTest, TheStarterPackIsBoughtThroughTheSandboxStoreAndTheCloudKeepsIt) {
-  fs::create_directories(dir);
-  {
-    std::ofstream key(dir / "receipt_key");
-    key << std::string(64, 'c') << "\n";
-  }
-  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
-  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
-  PlayerDataDTO before;
-  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
-    profile.Level = 7;
-    profile.Balance->Parts = 0;
-    before = profile;
-  });
-  ASSERT_TRUE(before.StarterPack->Available);
-
-  const GameRun second = Play(dir, 60, "--input-script Input/StarterPackWalk");
-  ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
-  EXPECT_TRUE(InOrder(
-      second.Log, {"Input script: tapped \"starter-pack-button\"",
-                   "Input script: reached \"starter-pack-popup/expires-label\", text \"EXPIRES ",
-                   "The cloud granted the purchase of starter_pack.",
-                   "Input script: reached \"tech-parts-label\", text \"1,500\".", "Input script: quit."}));
-  // The tap is logged once its frame is over, after the grant it started.
-  EXPECT_NE(second.Log.find("Input script: tapped \"starter-pack-popup/purchase-button\""),
-            std::string::npos);
-  EXPECT_TRUE(std::regex_search(second.Log, std::regex("text \"EXPIRES [0-9]{2}H [0-9]{2}M [0-9]{2}S\"")))
-      << "the pack has most of its three days left";
-
-  const GameRun third = Play(dir, 5);
-  ASSERT_EQ(third.ExitCode, 0) << third.Log;
-  EXPECT_EQ(third.Log.find("Sending the pending purchase"), std::string::npos) << "the purchase was finished";
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  const PlayerDataDTO& profile = *record->Profile;
-  EXPECT_FALSE(profile.StarterPack->Available);
-  EXPECT_EQ(profile.Balance->Parts, 1500);
-  EXPECT_EQ(profile.Materials->BlasterMaterials, before.Materials->BlasterMaterials + 8);
-  EXPECT_EQ(profile.Balance->SkipAds, before.Balance->SkipAds + 5);
-  EXPECT_EQ(profile.Balance->Coins, before.Balance->Coins);
-  std::ifstream analytics(dir / "analytics.jsonl");
-  std::string all((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-  EXPECT_NE(all.find("\"openStarterPack\""), std::string::npos);
 }
 
 TEST_F(EndToEndTest, AGameScopeScriptWinsTheTutorialAndTapsThroughTheMenusLockedTabs) {

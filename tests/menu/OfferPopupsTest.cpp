@@ -12,6 +12,7 @@
 #include "MenuFixture.h"
 #include "backend/commands/PlayerCommandStack.h"
 #include "backend/purchases/InAppPurchaseFlow.h"
+#include "menu/BattlePassViewController.h"
 #include "menu/OfferPopupAnimator.h"
 #include "menu/OfferPopupController.h"
 #include "menu/PlayViewController.h"
@@ -405,12 +406,13 @@ TEST_F(OfferPopupsTest, EachPackAnnouncesAMaterialItsProductGrants) {
 
 // ---- wiring ----
 
-TEST_F(OfferPopupsTest, ThePlayTabAndTheShopOpenThePopups) {
+TEST_F(OfferPopupsTest, ThePlayTabTheShopAndTheRewardTrackOpenThePopups) {
   Build();
   pb::GameObject* root = scene->FindObject("MainMenu");
   auto* play = root->Find("PlayView")->GetComponent<planetbot::PlayViewController>();
   auto* shop = root->Find("ShopView")->GetComponent<planetbot::ShopViewController>();
-  ASSERT_TRUE(play && shop);
+  auto* track = root->Find("BattlePassView")->GetComponent<planetbot::BattlePassViewController>();
+  ASSERT_TRUE(play && shop && track);
   const std::pair<pb::EventList<>*, int> openers[] = {
       {&play->OnStarterPackButtonClicked, 0},
       {&play->OnFrioPackButtonClicked, 1},
@@ -420,6 +422,7 @@ TEST_F(OfferPopupsTest, ThePlayTabAndTheShopOpenThePopups) {
       {&shop->OnOpenFrioPack, 1},
       {&shop->OnOpenTarenPack, 2},
       {&shop->OnOpenSkipAllAds, 3},
+      {&track->OnPurchaseBattlePass, 4},  // a premium card tapped without the pass
   };
   for (auto [event, index] : openers) {
     SCOPED_TRACE(Popups[index].Object);
