@@ -197,7 +197,6 @@ void ShopViewController::BindFirstHeader() {
   ShopViewElements& e = *_elements;
   pb::VisualElement* headers[] = {e.LootboxHeader.get(), e.RewardsHeader.get(), e.DailyDealsHeader.get(),
                                   e.CoinsHeader.get()};
-  for (auto* header : headers) header->RemoveClass(ShopViewElements::headerFirstClass);
   int64_t chests = 0;
   pb::VisualElement* first = e.DailyDealsHeader.get();
   if (!LootboxLocked())
@@ -206,7 +205,7 @@ void ShopViewController::BindFirstHeader() {
     first = e.RewardsHeader.get();
   else if (DailyShopLocked())
     first = e.CoinsHeader.get();
-  first->AddClass(ShopViewElements::headerFirstClass);
+  for (auto* header : headers) header->EnableClass(ShopViewElements::headerFirstClass, header == first);
 }
 
 void ShopViewController::OnStarterPackAvailabilityChanged() {

@@ -202,9 +202,12 @@ void ShopViewElements::UpdatePartsPurchase(int index, const ShopPartsPurchase& p
 }
 
 void ShopViewElements::UpdateRarityClass(pb::VisualElement& element, int rank) {
+  // Each class is set to its final state once: a class taken off and put back restyles the
+  // card twice for nothing.
+  const char* rarity = RarityClass(rank);
   element.RemoveClass(itemClaimedClass);
-  for (int r = 7; r >= 1; --r) element.RemoveClass(rarityClasses[r]);
-  if (const char* rarity = RarityClass(rank)) element.AddClass(rarity);
+  for (int r = 1; r <= 7; ++r)
+    element.EnableClass(rarityClasses[r], rarity && std::string_view(rarityClasses[r]) == rarity);
 }
 
 void ShopViewElements::BindDailyItem(int index, const DailyMaterialItemDTO& dailyShopItem,
@@ -220,11 +223,10 @@ void ShopViewElements::BindDailyItem(int index, const DailyMaterialItemDTO& dail
     text->SetText(pb::Format::Pattern("{0}X {1} MATERIAL", dailyShopItem.Quantity, localItem.Title));
   if (auto icon = item->Q("icon")) icon->SetBackgroundImage(localItem.Thumbnail);
 
-  price->RemoveClass(priceClaimedClass);
+  price->EnableClass(priceClaimedClass, claimed);
   price->RemoveClass(priceAdsClass);
   auto amount = price->Q<pb::Label>("amount");
   if (claimed) {
-    price->AddClass(priceClaimedClass);
     if (amount) amount->SetText("CLAIMED");
     price->SetBackgroundImageTint(pb::Color{1, 1, 1, 1});
   } else {

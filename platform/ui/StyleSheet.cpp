@@ -211,7 +211,43 @@ std::shared_ptr<const StyleSheet> StyleSheet::Parse(std::string_view input, cons
     i = close + 1;
     if (selectorsOk) sheet->_rules.push_back(std::move(rule));
   }
+  sheet->Index();
   return sheet;
+}
+
+void StyleSheet::Index() {
+  for (uint32_t r = 0; r < _rules.size(); ++r)
+    for (uint32_t k = 0; k < _rules[r].Selectors.size(); ++k) {
+      const std::vector<SelectorPart>& parts = _rules[r].Selectors[k].Parts;
+      for (size_t p = 0; p + 1 < parts.size(); ++p) {
+        for (const std::string& c : parts[p].Classes) _outerClasses.insert(c);
+        if (!parts[p].Name.empty()) _outerNames.insert(parts[p].Name);
+      }
+      const SelectorPart& own = parts.back();
+      const StyleSelectorRef ref{r, k};
+      if (!own.Name.empty())
+        _byName[own.Name].push_back(ref);
+      else if (!own.Classes.empty())
+        _byClass[own.Classes.front()].push_back(ref);
+      else if (!own.Kind.empty() && own.Kind != "*")
+        _byKind[own.Kind].push_back(ref);
+      else
+        _anyElement.push_back(ref);
+    }
+}
+
+void StyleSheet::AppendCandidates(const std::string& name, const std::string& kind,
+                                  const std::vector<std::string>& classes,
+                                  std::vector<StyleSelectorRef>& out) const {
+  const auto append = [&](const std::unordered_map<std::string, std::vector<StyleSelectorRef>>& index,
+                          const std::string& key) {
+    auto it = index.find(key);
+    if (it != index.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  };
+  if (!name.empty()) append(_byName, name);
+  for (const std::string& c : classes) append(_byClass, c);
+  append(_byKind, kind);
+  out.insert(out.end(), _anyElement.begin(), _anyElement.end());
 }
 
 std::shared_ptr<const StyleSheet> StyleSheet::Load(const std::string& path) {

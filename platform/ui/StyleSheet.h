@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ui/StyleParser.h"
@@ -32,6 +35,12 @@ struct StyleRule {
   std::vector<StyleDeclaration> Declarations;
 };
 
+/// One selector of a sheet: `Rules()[Rule].Selectors[Selector]`.
+struct StyleSelectorRef {
+  uint32_t Rule;
+  uint32_t Selector;
+};
+
 /// A style sheet: rules of selectors and declarations (see platform/ui/README.md for the
 /// syntax). Problems are reported with file and line and the rest of the sheet still applies.
 class StyleSheet {
@@ -45,12 +54,29 @@ class StyleSheet {
   const std::vector<StyleRule>& Rules() const { return _rules; }
   const std::vector<std::string>& Problems() const { return _problems; }
 
+  /// Appends the selectors that may match an element of this name, kind and classes: those
+  /// whose last part asks for its name, one of its classes or its kind, and those that ask for
+  /// none of them. Any other selector cannot match it. A selector may come twice when the
+  /// classes repeat.
+  void AppendCandidates(const std::string& name, const std::string& kind,
+                        const std::vector<std::string>& classes, std::vector<StyleSelectorRef>& out) const;
+  /// Whether a selector asks for the class (or name) on an element's ancestor: only then can
+  /// a change of it on one element change what matches its descendants.
+  bool HasOuterClass(const std::string& className) const { return _outerClasses.count(className) > 0; }
+  bool HasOuterName(const std::string& name) const { return _outerNames.count(name) > 0; }
+
  private:
   void Report(int line, const std::string& problem);
+  void Index();
 
   std::string _source;
   std::vector<StyleRule> _rules;
   std::vector<std::string> _problems;
+  // Each selector filed under its last part's name, else its first class, else its kind;
+  // the rest (no name, class or kind) apply to any element.
+  std::unordered_map<std::string, std::vector<StyleSelectorRef>> _byName, _byClass, _byKind;
+  std::vector<StyleSelectorRef> _anyElement;
+  std::unordered_set<std::string> _outerClasses, _outerNames;
 };
 
 }  // namespace pb

@@ -16,8 +16,9 @@ VisualElement::~VisualElement() {
 
 void VisualElement::SetName(std::string name) {
   if (name == _name) return;
+  const std::vector<std::string> names{_name, name};
   _name = std::move(name);
-  Restyle(true, true);
+  Restyle({.Names = &names}, true);
 }
 
 // ---- classes ----
@@ -25,14 +26,16 @@ void VisualElement::SetName(std::string name) {
 void VisualElement::AddClass(const std::string& className) {
   if (className.empty() || HasClass(className)) return;
   _classes.push_back(className);
-  Restyle(true, true);
+  const std::vector<std::string> changed{className};
+  Restyle({.Classes = &changed}, true);
 }
 
 void VisualElement::RemoveClass(const std::string& className) {
   auto it = std::find(_classes.begin(), _classes.end(), className);
   if (it == _classes.end()) return;
   _classes.erase(it);
-  Restyle(true, true);
+  const std::vector<std::string> changed{className};
+  Restyle({.Classes = &changed}, true);
 }
 
 bool VisualElement::HasClass(std::string_view className) const {
@@ -52,8 +55,9 @@ void VisualElement::EnableClass(const std::string& className, bool enable) {
 
 void VisualElement::ClearClasses() {
   if (_classes.empty()) return;
+  const std::vector<std::string> changed = std::move(_classes);
   _classes.clear();
-  Restyle(true, true);
+  Restyle({.Classes = &changed}, true);
 }
 
 // ---- hierarchy ----
@@ -104,7 +108,7 @@ void VisualElement::InsertInHierarchy(int index, std::shared_ptr<VisualElement> 
   index = std::clamp(index, 0, static_cast<int>(_children.size()));
   _children.insert(_children.begin() + index, child);
   child->_parent = this;
-  child->Restyle(true, false);
+  child->Restyle({.Subtree = true}, false);
 }
 
 void VisualElement::Detach(VisualElement& child) {
@@ -195,7 +199,7 @@ std::vector<std::shared_ptr<VisualElement>> VisualElement::QueryByClass(std::str
 void VisualElement::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
   if (!sheet) return;
   _styleSheets.push_back(std::move(sheet));
-  Restyle(true, false);
+  Restyle({.Subtree = true}, false);
 }
 
 void VisualElement::SetStyle(StyleProperty property, const StyleValue& value) {
@@ -206,12 +210,12 @@ void VisualElement::SetStyle(StyleProperty property, const StyleValue& value) {
   auto it = _inline.find(property);
   if (it != _inline.end() && it->second == value) return;
   _inline[property] = value;
-  Restyle(IsInherited(property), true);
+  Restyle({}, true);
 }
 
 void VisualElement::ClearStyle(StyleProperty property) {
   if (_inline.erase(property) == 0) return;
-  Restyle(IsInherited(property), true);
+  Restyle({}, true);
 }
 
 bool VisualElement::HasInlineStyle(StyleProperty property) const {
@@ -227,7 +231,7 @@ std::vector<std::string> VisualElement::SetInlineStyleText(std::string_view text
   std::vector<std::string> errors;
   auto declarations = StyleParser::ParseInline(text, errors);
   for (auto& [p, v] : declarations) _inline[p] = v;
-  Restyle(true, true);
+  Restyle({}, true);
   return errors;
 }
 
@@ -246,17 +250,31 @@ ResolvedStyle VisualElement::ComputeTarget() const {
     const std::vector<StyleDeclaration>* Declarations;
   };
   std::vector<Match> matches;
-  int order = 0;
+  std::vector<StyleSelectorRef> candidates;
+  const std::string kind = KindName();
+  int order = 0;  // of the rule among all the sheets' rules, root first
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (auto& sheet : (*it)->_styleSheets)
-      for (auto& rule : sheet->Rules()) {
+    for (auto& sheet : (*it)->_styleSheets) {
+      // Only the selectors filed under this element's name, classes or kind can match it.
+      candidates.clear();
+      sheet->AppendCandidates(_name, kind, _classes, candidates);
+      std::sort(candidates.begin(), candidates.end(),
+                [](const StyleSelectorRef& a, const StyleSelectorRef& b) {
+                  return a.Rule != b.Rule ? a.Rule < b.Rule : a.Selector < b.Selector;
+                });
+      const std::vector<StyleRule>& rules = sheet->Rules();
+      for (size_t i = 0; i < candidates.size();) {
+        const uint32_t rule = candidates[i].Rule;
         int best = -1;
-        for (auto& sel : rule.Selectors)
+        for (; i < candidates.size() && candidates[i].Rule == rule; ++i) {
+          const StyleSelector& sel = rules[rule].Selectors[candidates[i].Selector];
           if (sel.Specificity > best && sel.Matches(*this)) best = sel.Specificity;
-        if (best >= 0) matches.push_back({best, order, &rule.Declarations});
-        ++order;
+        }
+        if (best >= 0) matches.push_back({best, order + static_cast<int>(rule), &rules[rule].Declarations});
       }
-  std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+      order += static_cast<int>(rules.size());
+    }
+  std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
     return a.Specificity != b.Specificity ? a.Specificity < b.Specificity : a.Order < b.Order;
   });
   for (auto& m : matches)
@@ -265,8 +283,44 @@ ResolvedStyle VisualElement::ComputeTarget() const {
   return s;
 }
 
-void VisualElement::Restyle(bool subtree, bool allowTransitions) {
+bool VisualElement::SheetsAskOuter(const StyleChange& change) const {
+  for (auto& sheet : _styleSheets) {
+    if (change.Classes)
+      for (const std::string& c : *change.Classes)
+        if (sheet->HasOuterClass(c)) return true;
+    if (change.Names)
+      for (const std::string& n : *change.Names)
+        if (sheet->HasOuterName(n)) return true;
+  }
+  return false;
+}
+
+void VisualElement::Restyle(const StyleChange& change, bool allowTransitions) {
+  const bool inheritedChanged = RestyleSelf(allowTransitions);
+  if (!inheritedChanged && !change.Subtree && !change.Classes && !change.Names) return;
+  bool outerMatch = change.Subtree;
+  for (const VisualElement* e = this; e && !outerMatch; e = e->_parent)
+    outerMatch = e->SheetsAskOuter(change);
+  for (auto& c : _children) c->RestyleBelow(change, inheritedChanged, outerMatch, allowTransitions);
+}
+
+void VisualElement::RestyleBelow(const StyleChange& change, bool parentInheritedChanged, bool outerMatch,
+                                 bool allowTransitions) {
+  outerMatch = outerMatch || SheetsAskOuter(change);
+  // An element whose parent kept its inherited values, and that no selector can now match
+  // differently, keeps the style it has.
+  const bool inheritedChanged =
+      (outerMatch || parentInheritedChanged || !_styled) && RestyleSelf(allowTransitions);
+  // Below it only a sheet further down can still ask for the changed class or name.
+  if (!outerMatch && !inheritedChanged && !change.Classes && !change.Names) return;
+  for (auto& c : _children) c->RestyleBelow(change, inheritedChanged, outerMatch, allowTransitions);
+}
+
+bool VisualElement::RestyleSelf(bool allowTransitions) {
   ResolvedStyle target = ComputeTarget();
+  bool inheritedChanged = !_styled;
+  for (auto p : {StyleProperty::Color, StyleProperty::FontSize, StyleProperty::Visibility})
+    inheritedChanged = inheritedChanged || target.Get(p) != _target.Get(p);
   UIPanel* panel = Panel();
   bool animate = allowTransitions && panel && _styled;
   for (int i = 0; i < static_cast<int>(StyleProperty::Count); ++i) {
@@ -296,8 +350,7 @@ void VisualElement::Restyle(bool subtree, bool allowTransitions) {
   _target = std::move(target);
   _styled = true;
   if (panel && !_transitions.empty()) panel->AddAnimating(*this);
-  if (subtree)
-    for (auto& c : _children) c->Restyle(true, allowTransitions);
+  return inheritedChanged;
 }
 
 void VisualElement::AdvanceTransitions(float seconds, std::vector<TransitionEndEvent>& ended) {

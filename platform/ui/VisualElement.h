@@ -233,7 +233,22 @@ class VisualElement : public std::enable_shared_from_this<VisualElement> {
   bool Visit(const std::function<bool(VisualElement&)>& visitor) const;
   void InsertInHierarchy(int index, std::shared_ptr<VisualElement> child);
   void Detach(VisualElement& child);
-  void Restyle(bool subtree, bool allowTransitions);
+  /// What a change can alter besides the element's own style. With `Subtree` (new sheets, a
+  /// new place in the tree) every descendant is restyled; otherwise only descendants whose
+  /// inherited values changed and, for classes or names added or removed, those below a sheet
+  /// whose selectors ask for one of them on an ancestor.
+  struct StyleChange {
+    bool Subtree = false;
+    const std::vector<std::string>* Classes = nullptr;
+    const std::vector<std::string>* Names = nullptr;
+  };
+  void Restyle(const StyleChange& change, bool allowTransitions);
+  /// Restyles this element alone; true when its inherited values changed or it had no style yet.
+  bool RestyleSelf(bool allowTransitions);
+  void RestyleBelow(const StyleChange& change, bool parentInheritedChanged, bool outerMatch,
+                    bool allowTransitions);
+  /// Whether a sheet of this element asks for a changed class or name on an ancestor.
+  bool SheetsAskOuter(const StyleChange& change) const;
   ResolvedStyle ComputeTarget() const;
   /// Moves running transitions on; appends the ended ones.
   void AdvanceTransitions(float seconds, std::vector<TransitionEndEvent>& ended);

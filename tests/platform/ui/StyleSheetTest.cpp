@@ -192,6 +192,49 @@ TEST_F(CascadeTest, ColourAndFontSizeAreInherited) {
   EXPECT_EQ(deep->Resolved().TextColor, (Color{1, 1, 1, 1}));
 }
 
+// A class or name changed on one element restyles every descendant a selector can now match
+// differently, whichever sheet below or above holds the selector, and those that inherit from
+// it; the rest keep their style.
+TEST_F(CascadeTest, AChangeReachesEveryDescendantItCanRestyle) {
+  inner->AddStyleSheet(
+      StyleSheet::Parse(".marked Label { width: 3px; }\n"
+                        "#panel Label { opacity: 0.6; }\n"
+                        ".edged > * { margin-left: 2px; }\n"
+                        "Label.faint.late { height: 13px; }\n",
+                        "inner"));
+  // The sheet lies on `inner`, the class two levels above it.
+  root->AddClass("marked");
+  EXPECT_EQ(deep->Resolved().Width, StyleLength::Px(3));
+  EXPECT_EQ(label->Resolved().Width, StyleLength::Auto()) << "outside the sheet's element";
+  root->RemoveClass("marked");
+  EXPECT_EQ(deep->Resolved().Width, StyleLength::Auto());
+
+  root->SetName("panel");
+  EXPECT_FLOAT_EQ(deep->Resolved().Opacity, 0.6f);
+  root->SetName("other");
+  EXPECT_FLOAT_EQ(deep->Resolved().Opacity, 0.1f);
+
+  inner->AddClass("edged");
+  EXPECT_EQ(deep->Resolved().MarginLeft, StyleLength::Px(2));
+  inner->ClearClasses();
+  EXPECT_EQ(deep->Resolved().MarginLeft, StyleLength::Px(0));
+
+  // A selector of two classes needs both on the element.
+  deep->AddClass("late");
+  EXPECT_EQ(deep->Resolved().Height, StyleLength::Px(11));
+  deep->AddClass("faint");
+  EXPECT_EQ(deep->Resolved().Height, StyleLength::Px(13));
+
+  // Inherited values go down through elements no rule names.
+  root->AddClass("box");
+  EXPECT_EQ(deep->Resolved().TextColor, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(label->Resolved().TextColor, (Color{0, 1, 0, 1}));
+  list->ClearClasses();
+  EXPECT_EQ(deep->Resolved().Height, StyleLength::Px(13)) << "its own classes still hold";
+  EXPECT_EQ(label->Resolved().Height, StyleLength::Auto());
+  EXPECT_EQ(deep->Resolved().TextColor, (Color{0, 1, 0, 1}));
+}
+
 TEST(TimingFunctionTest, EndsAreExactAndCurvesStayOrdered) {
   for (auto name :
        {"ease", "linear", "ease-in", "ease-out", "ease-in-out", "ease-in-sine", "ease-out-sine",
