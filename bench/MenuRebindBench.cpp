@@ -7,38 +7,22 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "backend/profile/PlayerStateManager.h"
+#include "MenuBenchScene.h"
 #include "menu/TasksConfig.h"
-#include "platform/core/Content.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneReader.h"
 #include "rules/catalogue/GearTypeKeys.h"
-#include "rules/profile/ProfileJson.h"
 #include "rules/rewards/BattlePassConfig.h"
 
 namespace planetbot {
 namespace {
 
-pb::Json ReadJson(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return pb::Json::parse(text.str());
-}
-
 /// A level-8 player with every gear item, every configured task and the track `variant`
 /// moves along: the two variants differ in what each screen shows.
 std::shared_ptr<PlayerDataDTO> Profile(const std::filesystem::path& source, int variant) {
-  auto p = ProfileJson::DecodeProfile(ReadJson(source / "tests/rules/fixtures/profile_full.json"));
-  p->Level = 8;
-  p->Balance->Coins = 12345 + 100 * variant;
-  p->Balance->Parts = 678 + 10 * variant;
+  auto p = menubench::MenuProfile(source);
+  p->Balance->Coins += 100 * variant;
+  p->Balance->Parts += 10 * variant;
   p->Balance->SkipAds = 2;
   const auto track = pb::Assets::Load<BattlePassConfig>("Config/BattlePassConfig");
   const int tiers = static_cast<int>(track->Tiers.size());
@@ -83,24 +67,6 @@ std::shared_ptr<PlayerDataDTO> Profile(const std::filesystem::path& source, int 
   return p;
 }
 
-/// The menu scene's root, its sound hub and the notification scheduler, past the opening.
-std::unique_ptr<pb::Engine> BuildMenu(const std::filesystem::path& source, benchmark::State& state) {
-  const pb::Json menuScene = ReadJson(source / "content/Game/Scenes/MainMenu.json");
-  pb::Json objects = pb::Json::array();
-  for (const auto& o : menuScene.at("objects"))
-    if (o.value("id", "") == "menu" || o.value("id", "") == "audioFeedback" ||
-        o.value("id", "") == "notifications")
-      objects.push_back(o);
-  auto engine = std::make_unique<pb::Engine>();
-  auto* scene = engine->Scenes().CreateScene("Bench");
-  engine->Scenes().SetActiveScene(scene);
-  for (const auto& problem :
-       pb::SceneReader::BuildScene(*engine, pb::Json{{"objects", objects}}, "bench", *scene))
-    state.SkipWithError(problem.c_str());
-  engine->StepSeconds(2);
-  return engine;
-}
-
 /// The profile after one claim: the first reached free reward left is taken, its coins added.
 std::shared_ptr<PlayerDataDTO> AfterOneClaim(const std::filesystem::path& source) {
   auto p = Profile(source, 0);
@@ -116,7 +82,7 @@ void Alternate(benchmark::State& state, std::shared_ptr<PlayerDataDTO> a, std::s
                bool withFrame) {
   PlayerStateManager::Instance().UpdateData(a);
   const std::filesystem::path source(PLANETBOT_SOURCE_DIR);
-  auto engine = BuildMenu(source, state);
+  auto engine = menubench::BuildMenu(source, state);
   const std::shared_ptr<PlayerDataDTO> profiles[2] = {a, b};
   int next = 1;
   for (auto _ : state) {
@@ -127,31 +93,24 @@ void Alternate(benchmark::State& state, std::shared_ptr<PlayerDataDTO> a, std::s
   engine.reset();
 }
 
-std::filesystem::path Setup() {
-  const std::filesystem::path source(PLANETBOT_SOURCE_DIR);
-  pb::Content::SetRoot(source / "content");
-  pb::Log::SetConsoleLevel(pb::LogLevel::Error);
-  return source;
-}
-
 // The cloud's usual answer: the profile the screens already show.
 void UnchangedProfile(benchmark::State& state) {
-  const auto source = Setup();
+  const auto source = menubench::Setup();
   Alternate(state, Profile(source, 0), Profile(source, 0), false);
 }
 // A tier claimed: one card and the balance change.
 void OneClaim(benchmark::State& state) {
-  const auto source = Setup();
+  const auto source = menubench::Setup();
   Alternate(state, Profile(source, 0), AfterOneClaim(source), false);
 }
 void OneClaimAndItsFrame(benchmark::State& state) {
-  const auto source = Setup();
+  const auto source = menubench::Setup();
   Alternate(state, Profile(source, 0), AfterOneClaim(source), true);
 }
 // The worst case: five more tiers reached, half the premium cards, every task and gear card
 // and the balances change at once.
 void EverythingChanges(benchmark::State& state) {
-  const auto source = Setup();
+  const auto source = menubench::Setup();
   Alternate(state, Profile(source, 0), Profile(source, 1), false);
 }
 

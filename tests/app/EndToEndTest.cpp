@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -83,6 +84,18 @@ std::vector<int> SplashPercentages(const std::string& log) {
   return ::testing::AssertionSuccess();
 }
 
+/// Whether the log has no error. Without an ad network a rewarded ad the player asks for is
+/// granted anyway and the presenter reports the missing ad as an error: with
+/// `missingAdAllowed` that is the only error allowed.
+::testing::AssertionResult NoErrorIn(const std::string& log, bool missingAdAllowed = false) {
+  std::string rest = log;
+  const std::string noAd = "[error] Rewarded video is not available.";
+  if (missingAdAllowed)
+    for (size_t at; (at = rest.find(noAd)) != std::string::npos;) rest.erase(at, noAd.size());
+  if (rest.find("[error]") != std::string::npos) return ::testing::AssertionFailure() << log;
+  return ::testing::AssertionSuccess();
+}
+
 /// A copy of the shipped content with input scripts of a test's own (name: "Input/...").
 fs::path ContentWithScripts(const fs::path& at, const std::map<std::string, nlohmann::json>& scripts) {
   fs::copy(ShippedContent, at, fs::copy_options::recursive);
@@ -90,14 +103,45 @@ fs::path ContentWithScripts(const fs::path& at, const std::map<std::string, nloh
   return at;
 }
 
-/// Changes a stored profile between two runs, as an operator would on the cloud's database.
-void ChangeProfile(const fs::path& dataDir, const std::string& playerId,
-                   const std::function<void(PlayerDataDTO&)>& change) {
+/// The profile the cloud keeps for the player in a data directory, or null.
+std::shared_ptr<const PlayerDataDTO> StoredProfile(const fs::path& dataDir, const std::string& playerId) {
   cloud::ProfileStore store(dataDir / "cloud.db");
-  ASSERT_TRUE(
-      store.Update(playerId, [&](cloud::PlayerRecord& record) { change(*record.Profile); }).has_value());
+  auto record = store.Load(playerId);
+  return record ? record->Profile : nullptr;
 }
 
+/// The analytics file's events in order, one parsed line each (a line that is not JSON reads
+/// as discarded); none when there is no file.
+std::vector<nlohmann::json> AnalyticsEvents(const fs::path& dataDir) {
+  std::vector<nlohmann::json> events;
+  std::ifstream analytics(dataDir / "analytics.jsonl");
+  for (std::string line; std::getline(analytics, line);)
+    events.push_back(nlohmann::json::parse(line, nullptr, false));
+  return events;
+}
+
+/// How many times each event was recorded.
+std::map<std::string, int> EventCounts(const std::vector<nlohmann::json>& events) {
+  std::map<std::string, int> counts;
+  for (const auto& event : events)
+    if (event.is_object()) ++counts[event.value("event", "")];
+  return counts;
+}
+
+/// The parameters of the latest `name` event; an empty object when there is none.
+nlohmann::json ParametersOf(const std::vector<nlohmann::json>& events, const std::string& name) {
+  for (auto it = events.rbegin(); it != events.rend(); ++it)
+    if (it->is_object() && it->value("event", "") == name) {
+      const auto parameters = it->find("parameters");
+      if (parameters != it->end() && parameters->is_object()) return *parameters;
+      break;
+    }
+  return nlohmann::json::object();
+}
+
+/// Every test plays on a data directory of its own that the game makes; the later-menu tests
+/// first win the tutorial on it with a new player, change the stored profile as an operator
+/// would on the cloud's database, and start the game again on it.
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,7 +153,35 @@ class EndToEndTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(dir.parent_path(), ignored);
   }
+
+  /// The first run: a new player wins the tutorial through `script`; sets `playerId`.
+  void WinTheTutorial(const std::string& script = "Input/TutorialWalk", double seconds = 120) {
+    const GameRun run = Play(dir, seconds, "--input-script " + script);
+    ASSERT_EQ(run.ExitCode, 0) << run.Log;
+    ASSERT_NE(run.Log.find("Level 0 won."), std::string::npos) << run.Log;
+    playerId = PlayerIdIn(run.Log);
+    ASSERT_FALSE(playerId.empty()) << run.Log;
+  }
+  /// Changes the player's stored profile between two runs.
+  void ChangeProfile(const std::function<void(PlayerDataDTO&)>& change) {
+    cloud::ProfileStore store(dir / "cloud.db");
+    ASSERT_TRUE(
+        store.Update(playerId, [&](cloud::PlayerRecord& record) { change(*record.Profile); }).has_value());
+  }
+  /// The sandbox store's receipt key, in the data directory and readable by its owner only.
+  void WriteReceiptKey(const std::string& hex) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "receipt_key") << hex << "\n";
+    fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
+  }
+  std::shared_ptr<const PlayerDataDTO> Stored() const { return StoredProfile(dir, playerId); }
+  /// A copy of the shipped content with a test's own scripts, beside the data directory.
+  fs::path ContentWith(const std::map<std::string, nlohmann::json>& scripts) const {
+    return ContentWithScripts(dir.parent_path() / "content", scripts);
+  }
+
   fs::path dir;
+  std::string playerId;
 };
 
 TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLevel) {
@@ -125,23 +197,22 @@ TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLe
       << "a new player skips the menu";
   // The ad mediation's application key is a deployment setting that this checkout leaves
   // empty, so ads stay off with a warning; any error is a fault.
-  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(NoErrorIn(run.Log));
 
   const std::vector<int> shown = SplashPercentages(run.Log);
   ASSERT_GE(shown.size(), 10u) << "the percentage moves frame by frame";
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "it only grows";
   EXPECT_EQ(shown.back(), 100);
 
-  const std::string playerId = PlayerIdIn(run.Log);
+  playerId = PlayerIdIn(run.Log);
   ASSERT_FALSE(playerId.empty()) << run.Log;
 
   // The level recorded its start, for the tutorial level.
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
+  const auto events = AnalyticsEvents(dir);
+  ASSERT_FALSE(events.empty()) << "no analytics file";
   bool levelStarted = false;
-  for (std::string line; std::getline(analytics, line);) {
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    ASSERT_FALSE(event.is_discarded()) << line;
+  for (const auto& event : events) {
+    ASSERT_FALSE(event.is_discarded()) << "a line that is not JSON";
     if (event.value("event", "") == "levelStarted") {
       levelStarted = true;
       EXPECT_EQ(event.at("parameters").at("level"), 0);
@@ -150,13 +221,10 @@ TEST_F(EndToEndTest, ANewPlayerSignsInDownloadsTheProfileAndReachesTheTutorialLe
   EXPECT_TRUE(levelStarted);
 
   // The cloud module kept the new player's profile.
-  {
-    cloud::ProfileStore store(dir / "cloud.db");
-    auto record = store.Load(playerId);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->Profile->Level, 0);
-    EXPECT_EQ(record->Profile->Inventory.size(), 8u);
-  }
+  const auto profile = Stored();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->Level, 0);
+  EXPECT_EQ(profile->Inventory.size(), 8u);
 
   // The session is kept for the next start, readable by its owner only, and never logged.
   struct stat info {};
@@ -192,83 +260,37 @@ TEST_F(EndToEndTest, ASecondStartSignsTheSamePlayerIn) {
   ASSERT_EQ(first.ExitCode, 0) << first.Log;
   const GameRun second = Play(dir, 3);
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
+  playerId = PlayerIdIn(first.Log);
   ASSERT_FALSE(playerId.empty());
   EXPECT_EQ(PlayerIdIn(second.Log), playerId);
   EXPECT_EQ(second.Log.find("Signed up player"), std::string::npos) << "no new player on the second start";
 }
 
-TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialAndTheCloudRaisesThePlayerLevel) {
-  const GameRun run = Play(dir, 120, "--input-script Input/TutorialWalk");
+// The tutorial through its scripted walk: each hint is shown and then learnt (the pausing ones
+// stop time until their control is used), the level is won, and the cloud raises the player.
+TEST_F(EndToEndTest, ScriptedInputWinsTheTutorialObeyingEveryHintAndTheCloudRaisesThePlayerLevel) {
+  const GameRun run = Play(dir, 180, "--input-script Input/TutorialWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
-  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(NoErrorIn(run.Log));
   // In order: the robot stops in the arena, picks its first target and fells it with the
   // blaster, the cone blast the script releases at the blast lesson fells the two droids that
   // came at it and a missile the one left further on; the arena's lift then brings its wave,
   // which the blaster fells; the robot stands at the chest the cleared arena dropped and in its
   // loot, the level is won, its victory view is clicked through, the loader sends the victory,
   // the menu opens for a player who is no longer new.
-  size_t at = 0;
-  for (const char* line :
-       {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Primary target TrainingDroid",
-        "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Shotgun.",
-        "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 2 targets", "Missile volley: 1",
-        "Enemy TrainingDroid destroyed by Missile.", "Wave 1/1 released in TutorialArena",
-        "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Primary.",
-        "Chest opened: ", "Level 0 won.", "Run loot: ",
-        // The view counts what the droids dropped and waits for its button.
-        "Victory view: ", "Victory view: open chest", "Loaded scene Game/Scenes/Loader",
-        "Processing 2 commands...", "Batch process completed. Remaining commands: 0",
-        "Loaded scene Game/Scenes/MainMenu"}) {
-    size_t found = run.Log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
-    at = found;
-  }
+  EXPECT_TRUE(InOrder(
+      run.Log, {"Loaded scene Game/Scenes/Game", "Level 0 ready.", "Primary target TrainingDroid",
+                "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Shotgun.",
+                "Enemy TrainingDroid destroyed by Shotgun.", "Cone blast: 2 targets", "Missile volley: 1",
+                "Enemy TrainingDroid destroyed by Missile.", "Wave 1/1 released in TutorialArena",
+                "Enemy TrainingDroid destroyed by Primary.", "Enemy TrainingDroid destroyed by Primary.",
+                "Chest opened: ", "Level 0 won.", "Run loot: ",
+                // The view counts what the droids dropped and waits for its button.
+                "Victory view: ", "Victory view: open chest", "Loaded scene Game/Scenes/Loader",
+                "Processing 2 commands...", "Batch process completed. Remaining commands: 0",
+                "Loaded scene Game/Scenes/MainMenu"}));
   // The screen HUD followed the level's phases.
-  at = 0;
-  for (const char* line : {"HUD: ready", "HUD: obstacle", "HUD: arena", "HUD: over", "HUD: win"}) {
-    size_t found = run.Log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << line << "\n" << run.Log;
-    at = found;
-  }
-  // The obstacle section's gap was flown over, never fallen into.
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
-  std::vector<std::string> events;
-  for (std::string line; std::getline(analytics, line);)
-    events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
-  EXPECT_NE(std::find(events.begin(), events.end(), "jetpackUsed"), events.end());
-  EXPECT_NE(std::find(events.begin(), events.end(), "shotgunUsed"), events.end());
-  EXPECT_NE(std::find(events.begin(), events.end(), "missileUsed"), events.end());
-  EXPECT_EQ(std::find(events.begin(), events.end(), "respawn"), events.end());
-
-  const std::string playerId = PlayerIdIn(run.Log);
-  ASSERT_FALSE(playerId.empty());
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->Profile->Level, 1);
-  // What the run picked up, the chest's share too, reached the cloud.
-  std::smatch loot;
-  ASSERT_TRUE(std::regex_search(
-      run.Log, loot,
-      std::regex("Run loot: ([0-9]+) coins, ([0-9]+) tech parts, ([0-9]+) power cores, ([0-9]+) materials")));
-  const int64_t parts = std::stoll(loot[2].str()), materials = std::stoll(loot[4].str());
-  EXPECT_GT(parts, 0);
-  EXPECT_GT(materials, 0) << "the chest's material";
-  EXPECT_EQ(record->Profile->Balance->Parts, parts);
-  const MaterialsDTO& held = *record->Profile->Materials;
-  EXPECT_EQ(held.ArmorMaterials + held.BlasterMaterials + held.BootsMaterials + held.GlovesMaterials +
-                held.HelmetMaterials + held.JetpackMaterials + held.KneePadsMaterials +
-                held.ShoulderPadsMaterials,
-            materials);
-}
-
-TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
-  const GameRun run = Play(dir, 180, "--input-script Input/TutorialWalk");
-  ASSERT_EQ(run.ExitCode, 0) << run.Log;
-  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
-  // Each hint is shown and then learnt; the pausing ones stop time until their control is used.
+  EXPECT_TRUE(InOrder(run.Log, {"HUD: ready", "HUD: obstacle", "HUD: arena", "HUD: over", "HUD: win"}));
   EXPECT_TRUE(InOrder(run.Log, {"Music: Level0",
                                 "Tutorial hint: Use your THUMB / to move",
                                 "Level 0 ready.",
@@ -290,20 +312,30 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
                                 "Level 0 won.",
                                 "Loaded scene Game/Scenes/MainMenu",
                                 "Music: MainMenu"}));
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
-  std::vector<std::string> events;
-  for (std::string line; std::getline(analytics, line);)
-    events.push_back(nlohmann::json::parse(line, nullptr, false).value("event", ""));
-  for (const char* used : {"jetpackUsed", "shotgunUsed", "missileUsed"})
-    EXPECT_NE(std::find(events.begin(), events.end(), used), events.end()) << used;
-  // The win reached the cloud.
-  const std::string playerId = PlayerIdIn(run.Log);
+  // Each control was used; the obstacle section's gap was flown over, never fallen into.
+  auto events = EventCounts(AnalyticsEvents(dir));
+  for (const char* used : {"jetpackUsed", "shotgunUsed", "missileUsed"}) EXPECT_GT(events[used], 0) << used;
+  EXPECT_EQ(events["respawn"], 0);
+
+  playerId = PlayerIdIn(run.Log);
   ASSERT_FALSE(playerId.empty());
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->Profile->Level, 1);
+  const auto profile = Stored();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->Level, 1);
+  // What the run picked up, the chest's share too, reached the cloud.
+  std::smatch loot;
+  ASSERT_TRUE(std::regex_search(
+      run.Log, loot,
+      std::regex("Run loot: ([0-9]+) coins, ([0-9]+) tech parts, ([0-9]+) power cores, ([0-9]+) materials")));
+  const int64_t parts = std::stoll(loot[2].str()), materials = std::stoll(loot[4].str());
+  EXPECT_GT(parts, 0);
+  EXPECT_GT(materials, 0) << "the chest's material";
+  EXPECT_EQ(profile->Balance->Parts, parts);
+  const MaterialsDTO& held = *profile->Materials;
+  EXPECT_EQ(held.ArmorMaterials + held.BlasterMaterials + held.BootsMaterials + held.GlovesMaterials +
+                held.HelmetMaterials + held.JetpackMaterials + held.KneePadsMaterials +
+                held.ShoulderPadsMaterials,
+            materials);
 }
 
 // The rewards of the menu after the tutorial: the reward track's first free reward is claimed,
@@ -313,14 +345,8 @@ TEST_F(EndToEndTest, TheTutorialTeachesEachControlAndTheWalkObeysEveryHint) {
 // buys the pack for money through the sandbox store, announcing its material once the cloud
 // granted it. The cloud keeps each of them.
 TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimedAndTheCloudKeepsThem) {
-  fs::create_directories(dir);
-  std::ofstream(dir / "receipt_key") << std::string(64, 'c') << "\n";
-  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
-  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
+  WriteReceiptKey(std::string(64, 'c'));
+  ASSERT_NO_FATAL_FAILURE(WinTheTutorial());
   // The drawn task that comes first in the view's order is made complete, so the view lists it
   // first.
   std::vector<std::string> order;
@@ -332,7 +358,7 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
   std::string taskId;
   int64_t taskCoins = 0, armor = 0, helmet = 0, blaster = 0, parts = 0;
   bool starterOffered = false;
-  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
+  ChangeProfile([&](PlayerDataDTO& profile) {
     profile.Level = 7;
     profile.Balance->Coins = 1000;
     profile.Balance->PowerCores = 65;
@@ -361,25 +387,26 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
 
   const GameRun second = Play(dir, 150, "--input-script Input/RewardsWalk");
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  std::string log = second.Log;
-  const std::string noAd = "[error] Rewarded video is not available.";
-  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
-  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(NoErrorIn(second.Log, true));
   EXPECT_TRUE(InOrder(
-      second.Log, {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
-                   "Input script: reached \"coins-label\", text \"1,100\".",
-                   "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
-                   "Input script: tapped \"alert-unlock-tier/unlock-button\"",
-                   "Input script: reached \"coins-label\", text \"1,037\".",
-                   "Input script: tapped \"battle-pass-view/close-button\"",
-                   "Input script: tapped \"tasks-view/claim-button\"", "Input script: tapped \"btn-chest\"",
-                   "Input script: tapped \"chest-view/claim-button\"",
-                   "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".",
-                   "Input script: tapped \"starter-pack-button\"",
-                   "Input script: reached \"starter-pack-popup/expires-label\", text \"EXPIRES ",
-                   "The cloud granted the purchase of starter_pack.",
-                   "Input script: reached \"materials-container/title\", text \"8X Blaster MATERIAL\".",
-                   "Input script: quit."}));
+      second.Log,
+      {"Input script: tapped \"battle-pass-button\"", "Input script: tapped \"row-0/free-item\"",
+       "Input script: reached \"coins-label\", text \"1,100\".",
+       "Input script: reached \"alert-unlock-tier/unlock-cost-label\", text \"63\".",
+       "Input script: tapped \"alert-unlock-tier/unlock-button\"",
+       "Input script: reached \"coins-label\", text \"1,037\".",
+       "Input script: tapped \"battle-pass-view/close-button\"",
+       "Input script: tapped \"tasks-view/claim-button\"",
+       "Input script: reached \"btn-chest/chest-count-label\", text \"1X\".",
+       "Input script: tapped \"btn-chest\"", "Input script: tapped \"chest-view/chest-view-container\"",
+       "Input script: tapped \"chest-view/claim-button\"",
+       "Input script: reached \"materials-container/title\", text \"3X Armor MATERIAL\".",
+       "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".",
+       "Input script: tapped \"starter-pack-button\"",
+       "Input script: reached \"starter-pack-popup/expires-label\", text \"EXPIRES ",
+       "The cloud granted the purchase of starter_pack.",
+       "Input script: reached \"materials-container/title\", text \"8X Blaster MATERIAL\".",
+       "Input script: quit."}));
   // The tap is logged once its frame is over, after the grant it started.
   EXPECT_NE(second.Log.find("Input script: tapped \"starter-pack-popup/purchase-button\""),
             std::string::npos);
@@ -388,10 +415,9 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "pending_purchases.json")), nlohmann::json::array())
       << "the cloud answered the receipt: nothing is sent again at the next start";
 
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  const PlayerDataDTO& profile = *record->Profile;
+  const auto stored = Stored();
+  ASSERT_TRUE(stored);
+  const PlayerDataDTO& profile = *stored;
   EXPECT_EQ(profile.Balance->PowerCores, 90);
   EXPECT_EQ(profile.BattlePass->FreeClaimed, std::vector<int32_t>{0});
   EXPECT_TRUE(profile.BattlePass->PremiumClaimed.empty());
@@ -410,41 +436,28 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
   EXPECT_EQ(profile.Materials->BlasterMaterials, blaster + 8);
   EXPECT_EQ(profile.Balance->SkipAds, 5);
 
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
-  std::map<std::string, nlohmann::json> events;
-  for (std::string line; std::getline(analytics, line);) {
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    const auto parameters = event.find("parameters");
-    events[event.value("event", "")] =
-        parameters != event.end() && parameters->is_object() ? *parameters : nlohmann::json::object();
-  }
-  for (const char* name :
-       {"claimTier", "unlockTier", "claimTask", "openChest", "chestAllMaterialsPicked", "openStarterPack"})
-    EXPECT_EQ(events.count(name), 1u) << name;
-  EXPECT_EQ(events["claimTier"].value("tier", -1), 0);
-  EXPECT_EQ(events["unlockTier"].value("newTier", -1), 3);
-  EXPECT_EQ(events["claimTask"].value("taskId", ""), taskId);
+  const auto events = AnalyticsEvents(dir);
+  auto counts = EventCounts(events);
+  for (const char* name : {"claimTier", "unlockTier", "claimTask", "claimChest", "openChest",
+                           "chestAllMaterialsPicked", "openStarterPack"})
+    EXPECT_EQ(counts[name], 1) << name;
+  EXPECT_EQ(counts["chestMaterialPicked"], 0) << "both offers taken, not one picked";
+  EXPECT_EQ(ParametersOf(events, "claimTier").value("tier", -1), 0);
+  EXPECT_EQ(ParametersOf(events, "unlockTier").value("newTier", -1), 3);
+  EXPECT_EQ(ParametersOf(events, "claimTask").value("taskId", ""), taskId);
 }
 
 // The game stopped after the sandbox store had answered for the starter pack and before the
 // cloud's answer: the receipt waits in the data directory, and the next start completes it.
 TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   const std::string keyHex(64, '7');
-  fs::create_directories(dir);
-  std::ofstream(dir / "receipt_key") << keyHex << "\n";
-  fs::permissions(dir / "receipt_key", fs::perms::owner_read | fs::perms::owner_write);
+  WriteReceiptKey(keyHex);
   const GameRun first = Play(dir, 3);
   ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
+  playerId = PlayerIdIn(first.Log);
   ASSERT_FALSE(playerId.empty());
-  int64_t coinsBefore = 0;
-  {
-    cloud::ProfileStore store(dir / "cloud.db");
-    auto record = store.Load(playerId);
-    ASSERT_TRUE(record && record->Profile->StarterPack->Available);
-    coinsBefore = record->Profile->Balance->Coins;
-  }
+  const auto before = Stored();
+  ASSERT_TRUE(before && before->StarterPack->Available);
 
   pb::PurchaseReceipt receipt{
       playerId, "starter_pack", pb::PurchaseReceipt::NewTransactionId(), 1'700'000'000, {}};
@@ -464,20 +477,19 @@ TEST_F(EndToEndTest, APurchaseTheCloudNeverAnsweredIsGrantedAtTheNextStart) {
   const GameRun third = Play(dir, 3);  // nothing is sent again
   ASSERT_EQ(third.ExitCode, 0) << third.Log;
   EXPECT_EQ(third.Log.find("Sending the pending purchase"), std::string::npos);
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  EXPECT_FALSE(record->Profile->StarterPack->Available);
-  EXPECT_EQ(record->Profile->Balance->Coins, coinsBefore);
-  EXPECT_EQ(record->Profile->Balance->Parts, 1500);
-  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 8);
-  EXPECT_EQ(record->Profile->Balance->SkipAds, 5);
+  const auto after = Stored();
+  ASSERT_TRUE(after);
+  EXPECT_FALSE(after->StarterPack->Available);
+  EXPECT_EQ(after->Balance->Coins, before->Balance->Coins);
+  EXPECT_EQ(after->Balance->Parts, 1500);
+  EXPECT_EQ(after->Materials->BlasterMaterials, 8);
+  EXPECT_EQ(after->Balance->SkipAds, 5);
 }
 
 TEST_F(EndToEndTest, AGameScopeScriptWinsTheTutorialAndTapsThroughTheMenusLockedTabs) {
   const GameRun run = Play(dir, 90, "--input-script Input/MenuWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
-  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(NoErrorIn(run.Log));
   EXPECT_TRUE(InOrder(
       run.Log,
       {"Input script: reached scene \"Game/Scenes/Game\".", "Level 0 won.",
@@ -493,17 +505,13 @@ TEST_F(EndToEndTest, AGameScopeScriptWinsTheTutorialAndTapsThroughTheMenusLocked
 // Later menu runs start from a profile an operator changed between two runs on one data
 // directory: here a player far into the campaign with a fortune finds the shop open.
 TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
-  const GameRun first = Play(dir, 90, "--input-script Input/MenuWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
-  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+  ASSERT_NO_FATAL_FAILURE(WinTheTutorial("Input/MenuWalk", 90));
+  ChangeProfile([](PlayerDataDTO& profile) {
     profile.Level = 8;
     profile.Balance->Coins = 12345;
     profile.Balance->Parts = 678;
   });
-  const fs::path content =
-      ContentWithScripts(dir.parent_path() / "content", {{"Input/RichMenu", nlohmann::json::parse(R"({
+  const fs::path content = ContentWith({{"Input/RichMenu", nlohmann::json::parse(R"({
     "steps": [
       { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
       { "At": 0, "Action": "WaitText", "Element": "coins-label", "Text": "12,345" },
@@ -513,7 +521,7 @@ TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
       { "At": 0, "Action": "Quit" } ] })")}});
   const GameRun second = Play(dir, 30, "--input-script Input/RichMenu", content);
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(NoErrorIn(second.Log));
   EXPECT_TRUE(InOrder(second.Log, {"Input script: reached \"coins-label\", text \"12,345\".",
                                    "Input script: tapped \"shop-tab\"",
                                    "Input script: reached \"shop-view\".", "Input script: quit."}));
@@ -524,13 +532,9 @@ TEST_F(EndToEndTest, AProfileChangedBetweenRunsOpensTheMenuOnIt) {
 // show: granted), the free daily deal and a re-roll, each through the cloud, whose answer a
 // third start shows.
 TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRolls) {
-  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
+  ASSERT_NO_FATAL_FAILURE(WinTheTutorial());
   // The tutorial's tech parts go too, so that the pack's 500 read as they are.
-  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+  ChangeProfile([](PlayerDataDTO& profile) {
     profile.Level = 7;
     profile.Balance->Coins = 1000;
     profile.Balance->Parts = 0;
@@ -538,12 +542,8 @@ TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRoll
 
   const GameRun second = Play(dir, 90, "--input-script Input/ShopWalk");
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  // Without an ad network the coins ad item is granted anyway; the presenter may report the
-  // missing ad as an error, the only one allowed.
-  std::string log = second.Log;
-  const std::string noAd = "[error] Rewarded video is not available.";
-  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
-  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
+  // Without an ad network the coins ad item is granted anyway.
+  EXPECT_TRUE(NoErrorIn(second.Log, true));
   EXPECT_TRUE(InOrder(
       second.Log,
       {"Input script: reached \"coins-label\", text \"1,000\".", "Input script: tapped \"shop-tab\"",
@@ -559,8 +559,7 @@ TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRoll
        "Input script: reached \"coins-label\", text \"1,050\".",
        "Input script: reached \"refresh-cost\", text \"75\".", "Input script: quit."}));
 
-  const fs::path content =
-      ContentWithScripts(dir.parent_path() / "content", {{"Input/ShopAgain", nlohmann::json::parse(R"({
+  const fs::path content = ContentWith({{"Input/ShopAgain", nlohmann::json::parse(R"({
     "steps": [
       { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
       { "At": 0, "Action": "WaitText", "Element": "coins-label", "Text": "1,050" },
@@ -570,84 +569,22 @@ TEST_F(EndToEndTest, TheShopSellsAPackGrantsTheAdCoinsClaimsTheFreeDealAndReRoll
   EXPECT_TRUE(
       InOrder(third.Log, {"Input script: reached \"coins-label\", text \"1,050\".", "Input script: quit."}));
 
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  const PlayerDataDTO& profile = *record->Profile;
+  const auto stored = Stored();
+  ASSERT_TRUE(stored);
+  const PlayerDataDTO& profile = *stored;
   EXPECT_EQ(profile.Balance->Coins, 1050);
   EXPECT_EQ(profile.Balance->Parts, 500);
   EXPECT_EQ(profile.DailyShop->Rotation, 1);
   EXPECT_TRUE(profile.DailyShop->Coins->Claimed);
 
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
-  std::set<std::string> events;
-  bool dailyShopAd = false;
-  for (std::string line; std::getline(analytics, line);) {
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    events.insert(event.value("event", ""));
-    if (event.value("event", "") == "rewardedVideoRequested")
-      dailyShopAd = dailyShopAd || event.at("parameters").value("source", "") == "DailyShop";
-  }
+  const auto events = AnalyticsEvents(dir);
+  auto counts = EventCounts(events);
   for (const char* name : {"claimParts", "claimCoinsRewarded", "claimMaterials", "rewardedVideoRequested"})
-    EXPECT_EQ(events.count(name), 1u) << name;
-  EXPECT_TRUE(dailyShopAd) << "requested with the daily shop's source (3)";
-}
-
-// A chest after the tutorial, for a player an operator gave one (at level 7, without skip-ad
-// tokens): the shop's chest card opens it, a tap on the chest opens it, and taking both offers
-// (no ad to show: granted) uses the one chest for the first chest's armor and helmet
-// materials, through the cloud.
-TEST_F(EndToEndTest, TheShopsChestOpensAndTakingBothGrantsBothMaterialsForOneChest) {
-  const GameRun first = Play(dir, 120, "--input-script Input/TutorialWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  ASSERT_NE(first.Log.find("Level 0 won."), std::string::npos) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
-  int64_t armor = 0, helmet = 0;
-  ChangeProfile(dir, playerId, [&](PlayerDataDTO& profile) {
-    profile.Level = 7;
-    profile.Chests = 1;
-    profile.Opened = 0;
-    profile.Balance->SkipAds = 0;
-    profile.SkipAllAds = false;
-    armor = profile.Materials->ArmorMaterials;
-    helmet = profile.Materials->HelmetMaterials;
-  });
-
-  const GameRun second = Play(dir, 90, "--input-script Input/ChestWalk");
-  ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  std::string log = second.Log;
-  const std::string noAd = "[error] Rewarded video is not available.";
-  for (size_t at; (at = log.find(noAd)) != std::string::npos;) log.erase(at, noAd.size());
-  EXPECT_EQ(log.find("[error]"), std::string::npos) << second.Log;
-  EXPECT_TRUE(InOrder(
-      second.Log,
-      {"Input script: tapped \"shop-tab\"",
-       "Input script: reached \"btn-chest/chest-count-label\", text \"1X\".",
-       "Input script: tapped \"btn-chest\"", "Input script: tapped \"chest-view/chest-view-container\"",
-       "Input script: tapped \"chest-view/claim-button\"",
-       "Input script: reached \"materials-container/title\", text \"3X Armor MATERIAL\".",
-       "Input script: reached \"btn-chest/chest-count-label\", text \"0X\".",
-       "Batch process completed. Remaining commands: 0", "Input script: quit."}));
-
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
-  const PlayerDataDTO& profile = *record->Profile;
-  EXPECT_EQ(profile.Chests, 0);
-  EXPECT_EQ(profile.Opened, 1);
-  EXPECT_EQ(profile.Materials->ArmorMaterials, armor + 3);
-  EXPECT_EQ(profile.Materials->HelmetMaterials, helmet + 3);
-
-  std::ifstream analytics(dir / "analytics.jsonl");
-  ASSERT_TRUE(analytics) << "no analytics file";
-  std::map<std::string, int> events;
-  for (std::string line; std::getline(analytics, line);)
-    ++events[nlohmann::json::parse(line, nullptr, false).value("event", "")];
-  for (const char* name : {"claimChest", "openChest", "chestAllMaterialsPicked"})
-    EXPECT_EQ(events[name], 1) << name;
-  EXPECT_EQ(events["chestMaterialPicked"], 0);
+    EXPECT_GT(counts[name], 0) << name;
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const nlohmann::json& event) {
+    return event.is_object() && event.value("event", "") == "rewardedVideoRequested" &&
+           event.at("parameters").value("source", "") == "DailyShop";
+  })) << "requested with the daily shop's source (3)";
 }
 
 // The play tab after the tutorial: the map pages one level on, a tap on play only scrolls back,
@@ -656,7 +593,7 @@ TEST_F(EndToEndTest, TheShopsChestOpensAndTakingBothGrantsBothMaterialsForOneChe
 TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLevel) {
   const GameRun run = Play(dir, 120, "--input-script Input/PlayWalk");
   ASSERT_EQ(run.ExitCode, 0) << run.Log;
-  EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+  EXPECT_TRUE(NoErrorIn(run.Log));
   EXPECT_TRUE(InOrder(
       run.Log,
       {"Level 0 won.", "Input script: reached \"play-button/title\", text \"PLAY\".",
@@ -670,13 +607,12 @@ TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLeve
   // One run only: the tap that scrolled back started nothing.
   EXPECT_EQ(run.Log.find("Level 1 play started."), run.Log.rfind("Level 1 play started."));
 
-  std::ifstream analytics(dir / "analytics.jsonl");
   std::vector<std::string> sections;
   bool levelOneStarted = false;
-  for (std::string line; std::getline(analytics, line);) {
-    const auto record = nlohmann::json::parse(line);
-    if (record["event"] == "settingsChanged") sections.push_back(record["parameters"]["section"]);
-    if (record["event"] == "levelStarted" && record["parameters"]["level"] == 1) levelOneStarted = true;
+  for (const auto& event : AnalyticsEvents(dir)) {
+    ASSERT_FALSE(event.is_discarded()) << "a line that is not JSON";
+    if (event["event"] == "settingsChanged") sections.push_back(event["parameters"]["section"]);
+    if (event["event"] == "levelStarted" && event["parameters"]["level"] == 1) levelOneStarted = true;
   }
   EXPECT_TRUE(levelOneStarted);
   EXPECT_EQ(sections, (std::vector<std::string>{"FPS", "Haptics Enabled", "Controls", "Player ID"}));
@@ -685,8 +621,7 @@ TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLeve
   EXPECT_EQ(preferences["int"]["SettingsHapticsEnabled"], 0);
   EXPECT_EQ(preferences["int"]["SettingsButtonsPositionNew"], 0);
 
-  const fs::path content =
-      ContentWithScripts(dir.parent_path() / "content", {{"Input/SettingsAgain", nlohmann::json::parse(R"({
+  const fs::path content = ContentWith({{"Input/SettingsAgain", nlohmann::json::parse(R"({
     "steps": [
       { "At": 0, "Action": "WaitScene", "Scene": "Game/Scenes/MainMenu" },
       { "At": 0, "Action": "WaitText", "Element": "play-button/title", "Text": "PLAY" },
@@ -696,7 +631,7 @@ TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLeve
       { "At": 0, "Action": "Quit" } ] })")}});
   const GameRun second = Play(dir, 60, "--input-script Input/SettingsAgain", content);
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(NoErrorIn(second.Log));
   EXPECT_TRUE(InOrder(second.Log, {"Input script: reached \"fps-value\", text \"30\".",
                                    "Input script: reached \"controls-value\", text \"LEFT HANDED\".",
                                    "Input script: quit."}));
@@ -706,11 +641,8 @@ TEST_F(EndToEndTest, ThePlayTabPagesTheMapChangesTheSettingsAndStartsTheNextLeve
 // upgrades the blaster a level, then as far as the parts go, ranks it up and unlocks the armor,
 // each through the command receiver; a third start shows the cloud's figures.
 TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
-  const GameRun first = Play(dir, 90, "--input-script Input/MenuWalk");
-  ASSERT_EQ(first.ExitCode, 0) << first.Log;
-  const std::string playerId = PlayerIdIn(first.Log);
-  ASSERT_FALSE(playerId.empty());
-  ChangeProfile(dir, playerId, [](PlayerDataDTO& profile) {
+  ASSERT_NO_FATAL_FAILURE(WinTheTutorial("Input/MenuWalk", 90));
+  ChangeProfile([](PlayerDataDTO& profile) {
     profile.Level = 5;
     profile.Balance->Parts = 1000;
     profile.Materials->ArmorMaterials = 3;
@@ -775,11 +707,10 @@ TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
     }
     (*script)["steps"] = steps;
   }
-  const fs::path content =
-      ContentWithScripts(dir.parent_path() / "content", {{"Input/Gear", gear}, {"Input/GearAgain", again}});
+  const fs::path content = ContentWith({{"Input/Gear", gear}, {"Input/GearAgain", again}});
   const GameRun second = Play(dir, 60, "--input-script Input/Gear", content);
   ASSERT_EQ(second.ExitCode, 0) << second.Log;
-  EXPECT_EQ(second.Log.find("[error]"), std::string::npos) << second.Log;
+  EXPECT_TRUE(NoErrorIn(second.Log));
   EXPECT_TRUE(InOrder(
       second.Log,
       {"Input script: tapped \"BLASTER/upgrade-button\"",
@@ -790,27 +721,21 @@ TEST_F(EndToEndTest, GearIsUpgradedRankedUpAndUnlockedAndTheCloudKeepsIt) {
 
   const GameRun third = Play(dir, 30, "--input-script Input/GearAgain", content);
   ASSERT_EQ(third.ExitCode, 0) << third.Log;
-  EXPECT_EQ(third.Log.find("[error]"), std::string::npos) << third.Log;
+  EXPECT_TRUE(NoErrorIn(third.Log));
   EXPECT_TRUE(InOrder(third.Log, {"reached \"BLASTER/level-value\", text \"5/12\"", "Input script: quit."}));
 
-  cloud::ProfileStore store(dir / "cloud.db");
-  auto record = store.Load(playerId);
-  ASSERT_TRUE(record.has_value());
+  const auto profile = Stored();
+  ASSERT_TRUE(profile);
   std::map<std::string, std::pair<int, int>> gearHeld;
-  for (auto& item : record->Profile->Inventory)
+  for (auto& item : profile->Inventory)
     if (item) gearHeld[item->Type] = {item->Level, item->Rank};
   EXPECT_EQ(gearHeld["BLASTER"], std::make_pair(5, 2));
   EXPECT_EQ(gearHeld["ARMOR"].second, 1);
-  EXPECT_EQ(record->Profile->Balance->Parts, 50);
-  EXPECT_EQ(record->Profile->Materials->BlasterMaterials, 0);
-  EXPECT_EQ(record->Profile->Materials->ArmorMaterials, 0);
+  EXPECT_EQ(profile->Balance->Parts, 50);
+  EXPECT_EQ(profile->Materials->BlasterMaterials, 0);
+  EXPECT_EQ(profile->Materials->ArmorMaterials, 0);
 
-  std::map<std::string, int> events;
-  std::ifstream analytics(dir / "analytics.jsonl");
-  for (std::string line; std::getline(analytics, line);) {
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    if (!event.is_discarded()) ++events[event.value("event", "")];
-  }
+  auto events = EventCounts(AnalyticsEvents(dir));
   EXPECT_EQ(events["inventoryUpgrade"], 1);
   EXPECT_EQ(events["inventoryMaxUpgrade"], 1);
   EXPECT_EQ(events["inventoryRankUp"], 2);
@@ -872,7 +797,7 @@ TEST_F(EndToEndTest, EnemyKindsFoughtInTheArenaWakeHurtTheRobotAndFallToItsWeapo
     const fs::path data = dir.parent_path() / (content.filename().string() + "-data");
     const GameRun run = Play(data, fight.seconds, "--input-script Input/Arena/Strafe", content);
     ASSERT_EQ(run.ExitCode, 0) << run.Log;
-    EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+    EXPECT_TRUE(NoErrorIn(run.Log));
     EXPECT_NE(run.Log.find("Level 0 won."), std::string::npos) << run.Log;
     for (const std::string& e : fight.enemies) {
       const std::string kind = e.substr(0, e.find(':'));
@@ -905,7 +830,7 @@ TEST_F(EndToEndTest, TheAutoplayerWinsTheTutorialOpensItsChestAndReportsTheSameR
     const fs::path report = dir.parent_path() / (std::string(name) + ".json");
     const GameRun run = Play(data, 300, "--autoplay 7 --autoplay-report " + Quote(report.string()));
     ASSERT_EQ(run.ExitCode, 0) << run.Log;
-    EXPECT_EQ(run.Log.find("[error]"), std::string::npos) << run.Log;
+    EXPECT_TRUE(NoErrorIn(run.Log));
     EXPECT_TRUE(
         InOrder(run.Log, {"Autoplayer: seed 7.", "Autoplayer: in the level.", "Primary target TrainingDroid",
                           "Chest opened: ", "Level 0 won.", "Autoplayer: tapped \"open-chest-button\".",
@@ -925,10 +850,9 @@ TEST_F(EndToEndTest, TheAutoplayerWinsTheTutorialOpensItsChestAndReportsTheSameR
     EXPECT_GE(r["Loot"]["Materials"].get<int>(), 1) << "the chest's material";
     EXPECT_GT(r["Seconds"].get<double>(), 10);
 
-    cloud::ProfileStore store(data / "cloud.db");
-    auto record = store.Load(PlayerIdIn(run.Log));
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->Profile->Level, 1) << "the cloud had the run before the game ended";
+    const auto profile = StoredProfile(data, PlayerIdIn(run.Log));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->Level, 1) << "the cloud had the run before the game ended";
   }
   EXPECT_EQ(results[0], results[1]);
 }
