@@ -356,7 +356,10 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
     for (const auto& quest : quests) order.push_back(quest.at("Id").get<std::string>());
   }
   std::string taskId;
-  int64_t taskCoins = 0, armor = 0, helmet = 0, blaster = 0, parts = 0;
+  // What the cloud should hold at the end beside the coins: the chest's armor and helmet, the
+  // pack's parts and blaster materials, and whatever else the drawn task rewards.
+  int64_t taskCoins = 0, parts = 0;
+  MaterialsDTO materials;
   bool starterOffered = false;
   ChangeProfile([&](PlayerDataDTO& profile) {
     profile.Level = 7;
@@ -366,10 +369,11 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
     profile.Opened = 0;
     profile.Balance->SkipAds = 0;
     profile.SkipAllAds = false;
-    armor = profile.Materials->ArmorMaterials;
-    helmet = profile.Materials->HelmetMaterials;
-    blaster = profile.Materials->BlasterMaterials;
-    parts = profile.Balance->Parts;
+    materials = *profile.Materials;
+    materials.ArmorMaterials += 3;
+    materials.HelmetMaterials += 3;
+    materials.BlasterMaterials += 8;
+    parts = profile.Balance->Parts + 1500;
     starterOffered = profile.StarterPack->Available;
     TaskDTO* complete = nullptr;
     size_t rank = order.size();
@@ -381,6 +385,12 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
     complete->Count = complete->Goal;
     taskId = complete->Id;
     taskCoins = complete->RewardCoins;
+    parts += complete->RewardParts;
+    if (complete->RewardMaterials > 0) {
+      int64_t* held = materials.CountOf(complete->MaterialType);
+      ASSERT_NE(held, nullptr) << complete->MaterialType;
+      *held += complete->RewardMaterials;
+    }
   });
   ASSERT_FALSE(taskId.empty());
   ASSERT_TRUE(starterOffered);
@@ -428,12 +438,17 @@ TEST_F(EndToEndTest, TheRewardTrackTheDailyTaskAChestAndTheStarterPackAreClaimed
   EXPECT_TRUE(claimed) << taskId;
   EXPECT_EQ(profile.Chests, 0);
   EXPECT_EQ(profile.Opened, 1);
-  EXPECT_EQ(profile.Materials->ArmorMaterials, armor + 3);
-  EXPECT_EQ(profile.Materials->HelmetMaterials, helmet + 3);
-  // The starter pack: its parts, blaster materials and skip-ad tokens, and no coins (above).
   EXPECT_FALSE(profile.StarterPack->Available);
-  EXPECT_EQ(profile.Balance->Parts, parts + 1500);
-  EXPECT_EQ(profile.Materials->BlasterMaterials, blaster + 8);
+  EXPECT_EQ(profile.Balance->Parts, parts);
+  const MaterialsDTO& held = *profile.Materials;
+  EXPECT_EQ(held.ArmorMaterials, materials.ArmorMaterials);
+  EXPECT_EQ(held.HelmetMaterials, materials.HelmetMaterials);
+  EXPECT_EQ(held.BlasterMaterials, materials.BlasterMaterials);
+  EXPECT_EQ(held.BootsMaterials, materials.BootsMaterials);
+  EXPECT_EQ(held.GlovesMaterials, materials.GlovesMaterials);
+  EXPECT_EQ(held.JetpackMaterials, materials.JetpackMaterials);
+  EXPECT_EQ(held.KneePadsMaterials, materials.KneePadsMaterials);
+  EXPECT_EQ(held.ShoulderPadsMaterials, materials.ShoulderPadsMaterials);
   EXPECT_EQ(profile.Balance->SkipAds, 5);
 
   const auto events = AnalyticsEvents(dir);
