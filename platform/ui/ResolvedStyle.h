@@ -54,6 +54,8 @@ struct ResolvedStyle {
   std::vector<std::string> TransitionTimingFunction;
   std::vector<float> TransitionDelay;
 
+  bool operator==(const ResolvedStyle& other) const = default;
+
   StyleValue Get(StyleProperty property) const;
   /// Stores a value; one of the wrong alternative for the property is ignored.
   void Set(StyleProperty property, const StyleValue& value);

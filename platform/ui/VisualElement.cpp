@@ -242,15 +242,18 @@ ResolvedStyle VisualElement::ComputeTarget() const {
       s.Set(p, _parent->_target.Get(p));
   }
   // Sheets of the root first, so those nearer the element come later and win ties.
-  std::vector<const VisualElement*> chain;
-  for (const VisualElement* e = this; e; e = e->_parent) chain.push_back(e);
   struct Match {
     int Specificity;
     int Order;
     const std::vector<StyleDeclaration>* Declarations;
   };
-  std::vector<Match> matches;
-  std::vector<StyleSelectorRef> candidates;
+  // Scratch lists kept from one computation to the next, so a restyle allocates none of them.
+  thread_local std::vector<const VisualElement*> chain;
+  thread_local std::vector<Match> matches;
+  thread_local std::vector<StyleSelectorRef> candidates;
+  chain.clear();
+  matches.clear();
+  for (const VisualElement* e = this; e; e = e->_parent) chain.push_back(e);
   const std::string kind = KindName();
   int order = 0;  // of the rule among all the sheets' rules, root first
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
@@ -318,6 +321,8 @@ void VisualElement::RestyleBelow(const StyleChange& change, bool parentInherited
 
 bool VisualElement::RestyleSelf(bool allowTransitions) {
   ResolvedStyle target = ComputeTarget();
+  // The same values as before: running transitions keep going to them, nothing else moves.
+  if (_styled && target == _target) return false;
   bool inheritedChanged = !_styled;
   for (auto p : {StyleProperty::Color, StyleProperty::FontSize, StyleProperty::Visibility})
     inheritedChanged = inheritedChanged || target.Get(p) != _target.Get(p);
