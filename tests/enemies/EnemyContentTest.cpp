@@ -427,9 +427,9 @@ TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
     const char* section;
     size_t droids;
   };
-  for (Case c :
-       {Case{"Frio/Sections/Arena04", 3}, Case{"Frio/Sections/Arena05", 2}, Case{"Frio/Sections/Arena08", 2},
-        Case{"Taren/Sections/Arena01", 2}, Case{"Sotaka/Sections/Arena03", 2}}) {
+  for (Case c : {Case{"Frio/Sections/Arena04Barrel", 3}, Case{"Frio/Sections/Arena04", 3},
+                 Case{"Frio/Sections/Arena05", 2}, Case{"Taren/Sections/Arena01", 2},
+                 Case{"Sotaka/Sections/Arena03", 2}}) {
     SCOPED_TRACE(c.section);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -497,10 +497,10 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
     size_t count;
   };
   for (Case c :
-       {Case{"Frio/Sections/Arena03", "ExplosiveDroid", 1},
-        Case{"Frio/Sections/Arena01", "ExplosiveDroid", 2},
+       {Case{"Frio/Sections/Arena08", "ExplosiveDroid", 2},
+        Case{"Frio/Sections/Arena15", "ExplosiveDroid", 2},
         Case{"Sotaka/Sections/Arena11", "ExplosiveDroid", 2},
-        Case{"Frio/Sections/Arena06", "ChargeMinion", 3}, Case{"Frio/Sections/Arena03", "ChargeMinion", 2},
+        Case{"Frio/Sections/Arena02", "ChargeMinion", 3}, Case{"Frio/Sections/Arena04", "ChargeMinion", 3},
         Case{"Taren/Sections/Arena02", "ChemistMinion", 4},
         Case{"Taren/Sections/Arena06", "ChemistMinion", 2},
         Case{"Taren/Sections/Arena03", "TeslaCoilMinion", 3},
@@ -595,7 +595,7 @@ TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsArePlacedInTheirAren
     size_t count;
   };
   for (Case c :
-       {Case{"Frio/Sections/Arena05", "HomingTurret", 1}, Case{"Taren/Sections/Arena04", "FlameDroid", 2},
+       {Case{"Frio/Sections/Arena14", "HomingTurret", 2}, Case{"Taren/Sections/Arena04", "FlameDroid", 2},
         Case{"Taren/Sections/Arena07", "FlameMinion", 3}, Case{"Taren/Sections/Arena07", "RocketDroid", 1},
         Case{"Taren/Sections/Arena08", "HomingTurretEarly", 1},
         Case{"Sotaka/Sections/Arena04", "RocketDroid", 1}, Case{"Sotaka/Sections/Arena05", "FlameDroid", 1},
@@ -794,9 +794,9 @@ TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
     size_t count;
   };
   for (Case c :
-       {Case{"Frio/Sections/Arena04", "RangedMinion", 2}, Case{"Frio/Sections/Arena02", "RangedDroid", 2},
-        Case{"Frio/Sections/Arena07", "RangedDroidFan", 1}, Case{"Frio/Sections/Arena07", "RangedMinion", 2},
-        Case{"Frio/Sections/Arena08", "SniperDroid", 1},
+       {Case{"Frio/Sections/Arena01", "RangedMinion", 3}, Case{"Frio/Sections/Arena06", "RangedDroid", 2},
+        Case{"Frio/Sections/Arena09", "RangedDroidFan", 1}, Case{"Frio/Sections/Arena05", "RangedMinion", 3},
+        Case{"Frio/Sections/Arena12", "SniperDroid", 2},
         Case{"Taren/Sections/Arena08", "SniperDroidLaser", 1},
         Case{"Sotaka/Sections/Arena06", "SniperDroid", 2},
         Case{"Sotaka/Sections/Arena05", "RangedDroidFan", 1},
