@@ -66,9 +66,11 @@ struct Options {
 };
 
 /// How far the loot of the stages won may be off the progression table's sums over the same
-/// stages: the autoplayer walks on from a cleared section before every pickup has reached it
-/// (its sums run 5 to 20 % under the table), and power cores come in pairs a few times a stage.
-constexpr double ProgressionTolerance = 0.25;
+/// stages. Under it: the autoplayer walks on from a cleared section before every pickup has
+/// reached it (its sums run 10 to 25 % under the table, power cores the most). Over it only by
+/// the draws' spread: more than that means a stage pays more than the table says.
+constexpr double ProgressionShortfall = 0.35;
+constexpr double ProgressionExcess = 0.1;
 
 struct StageRun {
   int Stage = 0;
@@ -192,7 +194,7 @@ std::map<int, std::array<double, 4>> ReadProgressionTable(const fs::path& readme
 
 /// Sums the loot the stages won reported (coins, parts, power cores, and the materials picked up
 /// in the level: the playthrough leaves the victory's material chest closed) and compares each
-/// sum with the table's over the same stages. True when every sum is within the tolerance.
+/// sum with the table's over the same stages. True when every sum is within the bounds.
 bool CheckProgression(const Options& options, const std::vector<StageRun>& runs) {
   const fs::path readme = fs::path(options.Content) / "README.md";
   const auto table = ReadProgressionTable(readme);
@@ -219,10 +221,11 @@ bool CheckProgression(const Options& options, const std::vector<StageRun>& runs)
   }
   const char* names[] = {"coins", "tech parts", "power cores", "materials picked up"};
   bool within = true;
-  std::cout << "progression over the " << won << " stages won (tolerance " << ProgressionTolerance * 100
-            << " %):";
+  std::cout << "progression over the " << won << " stages won (within " << ProgressionShortfall * 100
+            << " % under to " << ProgressionExcess * 100 << " % over the table):";
   for (size_t i = 0; i < expected.size(); ++i) {
-    const bool ok = std::abs(actual[i] - expected[i]) <= ProgressionTolerance * expected[i];
+    const bool ok = actual[i] >= (1 - ProgressionShortfall) * expected[i] &&
+                    actual[i] <= (1 + ProgressionExcess) * expected[i];
     within = within && ok;
     std::cout << (i ? "," : "") << " " << names[i] << " " << actual[i] << " of " << expected[i]
               << (ok ? "" : " (OFF THE TABLE)");
