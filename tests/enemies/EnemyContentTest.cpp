@@ -428,8 +428,7 @@ TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
     size_t droids;
   };
   for (Case c : {Case{"Frio/Sections/Arena04Barrel", 3}, Case{"Frio/Sections/Arena04", 3},
-                 Case{"Frio/Sections/Arena05", 2}, Case{"Taren/Sections/Arena01", 2},
-                 Case{"Sotaka/Sections/Arena03", 2}}) {
+                 Case{"Frio/Sections/Arena05", 2}, Case{"Sotaka/Sections/Arena03", 2}}) {
     SCOPED_TRACE(c.section);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     std::vector<SpawnPoint> spawns;
@@ -501,12 +500,12 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
         Case{"Frio/Sections/Arena15", "ExplosiveDroid", 2},
         Case{"Sotaka/Sections/Arena11", "ExplosiveDroid", 2},
         Case{"Frio/Sections/Arena02", "ChargeMinion", 3}, Case{"Frio/Sections/Arena04", "ChargeMinion", 3},
-        Case{"Taren/Sections/Arena02", "ChemistMinion", 4},
-        Case{"Taren/Sections/Arena06", "ChemistMinion", 2},
-        Case{"Taren/Sections/Arena03", "TeslaCoilMinion", 3},
+        Case{"Taren/Sections/ChemistMinionArena", "ChemistMinion", 3},
+        Case{"Taren/Sections/CanyonAmbush", "ChemistMinion", 2},
+        Case{"Taren/Sections/TeslaMinionArena", "TeslaCoilMinion", 3},
+        Case{"Taren/Sections/SplashDroidArena", "SplashDroid", 2},
         Case{"Sotaka/Sections/Arena10", "TeslaCoilMinion", 3},
-        Case{"Taren/Sections/Arena05", "SplashDroid", 3}, Case{"Sotaka/Sections/Arena09", "SplashDroid", 3},
-        Case{"Sotaka/Sections/Arena17", "ChargeMinion", 2},
+        Case{"Sotaka/Sections/Arena09", "SplashDroid", 3}, Case{"Sotaka/Sections/Arena17", "ChargeMinion", 2},
         Case{"Sotaka/Sections/Arena17", "ChemistMinion", 2}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
     const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
@@ -595,9 +594,11 @@ TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsArePlacedInTheirAren
     size_t count;
   };
   for (Case c :
-       {Case{"Frio/Sections/Arena14", "HomingTurret", 2}, Case{"Taren/Sections/Arena04", "FlameDroid", 2},
-        Case{"Taren/Sections/Arena07", "FlameMinion", 3}, Case{"Taren/Sections/Arena07", "RocketDroid", 1},
-        Case{"Taren/Sections/Arena08", "HomingTurretEarly", 1},
+       {Case{"Frio/Sections/Arena14", "HomingTurret", 2},
+        Case{"Taren/Sections/FlameDroidArena", "FlameDroid", 2},
+        Case{"Taren/Sections/FlameMinionArena", "FlameMinion", 2},
+        Case{"Taren/Sections/RocketDroidArena", "RocketDroid", 2},
+        Case{"Taren/Sections/TurretArena", "HomingTurretEarly", 1},
         Case{"Sotaka/Sections/Arena04", "RocketDroid", 1}, Case{"Sotaka/Sections/Arena05", "FlameDroid", 1},
         Case{"Sotaka/Sections/Arena16", "HomingTurret", 1},
         Case{"Sotaka/Sections/Arena18", "FlameMinion", 3}}) {
@@ -797,7 +798,7 @@ TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
        {Case{"Frio/Sections/Arena01", "RangedMinion", 3}, Case{"Frio/Sections/Arena06", "RangedDroid", 2},
         Case{"Frio/Sections/Arena09", "RangedDroidFan", 1}, Case{"Frio/Sections/Arena05", "RangedMinion", 3},
         Case{"Frio/Sections/Arena12", "SniperDroid", 2},
-        Case{"Taren/Sections/Arena08", "SniperDroidLaser", 1},
+        Case{"Taren/Sections/SniperLaserArena", "SniperDroidLaser", 2},
         Case{"Sotaka/Sections/Arena06", "SniperDroid", 2},
         Case{"Sotaka/Sections/Arena05", "RangedDroidFan", 1},
         Case{"Sotaka/Sections/Arena15", "RangedDroid", 2},
