@@ -28,7 +28,7 @@ const pb::VisualElement* Above(const pb::VisualElement& element, int levels) {
 }  // namespace
 
 void BattlePassViewAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetGameObject().GetComponent<BattlePassViewElements>();
 }
 
@@ -45,7 +45,7 @@ void BattlePassViewAnimator::Update() {
   BattlePassViewElements* e = _elements.Get();
   if (!e || !e->RootElement) return;
   const float dt = pb::Time::DeltaTime();
-  const BadgeAnimationState* clock = _badgeAnimationState.Get();
+  const BadgeAnimationState* clock = BadgeClock();
   const float relative = clock ? std::clamp(clock->RelativeOffset(), 0.0f, 1.0f) : 0.0f;
   const float bob = _badgeOffset - 2 * _badgeOffset * relative;
 

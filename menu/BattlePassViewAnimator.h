@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "hud/BadgeClockAnimator.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
@@ -11,15 +11,15 @@ class VisualElement;
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class BattlePassViewElements;
 
 /// While the reward track is shown: scrolls the textures of the pass button, of the cards in
 /// view and of a claimable bonus card, and bobs their badges and pulses their glows with the
 /// menu's shared badge clock. Rows outside the scroll viewport are left alone.
-class BattlePassViewAnimator : public pb::Component {
+class BattlePassViewAnimator : public BadgeClockAnimator {
  public:
-  bool AnimateView = false;
+  BattlePassViewAnimator() : BadgeClockAnimator(16) {}
+
   bool AnimatePremium = false;
   bool AnimateBonus = false;
 
@@ -29,7 +29,7 @@ class BattlePassViewAnimator : public pb::Component {
 
   static void Describe(pb::Fields<BattlePassViewAnimator>& f) {
     f.Field("_buttonTextureSpeed", &BattlePassViewAnimator::_buttonTextureSpeed)
-        .Field("_badgeOffset", &BattlePassViewAnimator::_badgeOffset)
+        .Field<float>("_badgeOffset", &BattlePassViewAnimator::_badgeOffset)
         .Field("_textureSpeed", &BattlePassViewAnimator::_textureSpeed)
         .Field("_bonusTextureSpeed", &BattlePassViewAnimator::_bonusTextureSpeed);
   }
@@ -43,13 +43,11 @@ class BattlePassViewAnimator : public pb::Component {
                    float offset, float bob, float glowOpacity) const;
 
   float _buttonTextureSpeed = 160;  ///< units a second
-  float _badgeOffset = 16;          ///< pixels up and down
   float _textureSpeed = 30;
   float _bonusTextureSpeed = -60;  ///< the bonus texture runs the other way
   float _buttonOffset = 0;
   float _cardOffset = 0;
   float _bonusOffset = 0;
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   pb::Handle<BattlePassViewElements> _elements;
 };
 

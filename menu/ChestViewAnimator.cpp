@@ -1,7 +1,6 @@
 #include "menu/ChestViewAnimator.h"
 
 #include "foundation/audio/AudioFeedbackEvents.h"
-#include "hud/BadgeAnimationState.h"
 #include "menu/ChestViewElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -24,7 +23,7 @@ void ShowPart(pb::VisualElement& part, bool shown, float hiddenY) {
 }  // namespace
 
 void ChestViewAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetGameObject().GetComponent<ChestViewElements>();
 }
 
@@ -56,11 +55,8 @@ void ChestViewAnimator::Update() {
   }
 
   if (!AnimateView) return;
-  auto* clock = _badgeAnimationState.Get();
-  if (!clock || clock->BadgeState() == _badgeState) return;
-  _badgeState = clock->BadgeState();
-  const float y = _badgeState ? _badgeOffset : -_badgeOffset;
-  for (ChestLoot& loot : e->Loot) loot.Badge->SetTranslate(pb::StyleLength::Px(0), pb::StyleLength::Px(y));
+  if (const std::optional<float> y = BadgeFlip())
+    for (ChestLoot& loot : e->Loot) MoveBadge(*loot.Badge, *y);
 }
 
 void ChestViewAnimator::AnimateLootContainer() {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundation/time/SimpleTimer.h"
-#include "platform/core/Component.h"
+#include "hud/BadgeClockAnimator.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
@@ -11,7 +11,6 @@
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class ChestViewElements;
 
 /// What the chest screen's animator tells the components of its object.
@@ -25,9 +24,10 @@ class IChestViewAnimatorEvents {
 /// The chest screen's motion: the offers rising out of the chest and settling back for the
 /// choice, the title, claim button and separator sliding in, the screen flash and the light of
 /// the opened chest, the tap prompt, and the offers' badges on the menu's badge clock.
-class ChestViewAnimator : public pb::Component {
+class ChestViewAnimator : public BadgeClockAnimator {
  public:
-  bool AnimateView = false;
+  ChestViewAnimator() : BadgeClockAnimator(16) {}
+
   bool LightVisible = false;
 
   /// After `_lootContainerDelay` the offers rise to a quarter of the view's height, then
@@ -58,7 +58,7 @@ class ChestViewAnimator : public pb::Component {
         .Field("_screenFlashOpacity", &ChestViewAnimator::_screenFlashOpacity)
         .Field("_lootContainerDelay", &ChestViewAnimator::_lootContainerDelay)
         .Field("_overviewDelay", &ChestViewAnimator::_overviewDelay)
-        .Field("_badgeOffset", &ChestViewAnimator::_badgeOffset);
+        .Field<float>("_badgeOffset", &ChestViewAnimator::_badgeOffset);
     f.Method("OnChestOpen", &ChestViewAnimator::OnChestOpen)
         .Method("OnChestShake", &ChestViewAnimator::OnChestShake);
   }
@@ -79,17 +79,14 @@ class ChestViewAnimator : public pb::Component {
   float _screenFlashOpacity = 0.5f;      ///< 0..1
   float _lootContainerDelay = 1.7f;      ///< seconds from the tap to the offers rising
   float _overviewDelay = 1;              ///< seconds from the overview's start to its parts
-  float _badgeOffset = 16;               ///< pixels up and down
 
   float _flashOpacity = 0;
-  bool _badgeState = false;
   std::optional<SimpleTimer> _lootContainerTimer;
   std::optional<SimpleTimer> _overviewTimer;
   std::optional<SimpleTimer> _revealTimer;
   bool _revealWanted = false;
   bool _revealHidden = true;
   int _generation = 0;  ///< bumped by every reset: a flash of an older showing stops
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   pb::Handle<ChestViewElements> _elements;
 };
 

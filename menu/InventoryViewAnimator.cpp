@@ -1,6 +1,5 @@
 #include "menu/InventoryViewAnimator.h"
 
-#include "hud/BadgeAnimationState.h"
 #include "menu/InventoryViewElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -10,18 +9,13 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(InventoryViewAnimator);
 
 void InventoryViewAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetGameObject().GetComponent<InventoryViewElements>();
 }
 
 void InventoryViewAnimator::Update() {
   if (!AnimateView) return;
-  auto* clock = _badgeAnimationState.Get();
-  auto* elements = _elements.Get();
-  if (!clock || !elements || clock->BadgeState() == _badgeState) return;
-  _badgeState = clock->BadgeState();
-  const float y = _badgeState ? _badgeOffset : -_badgeOffset;
-  for (auto& badge : elements->Badges) badge->SetTranslate(pb::StyleLength::Px(0), pb::StyleLength::Px(y));
+  if (auto* elements = _elements.Get()) BounceBadges(elements->Badges);
 }
 
 }  // namespace planetbot

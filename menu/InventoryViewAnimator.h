@@ -1,22 +1,21 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "hud/BadgeClockAnimator.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class InventoryViewElements;
 
 /// Blinks the cards' badges with the menu's shared badge clock while the screen is shown.
-class InventoryViewAnimator : public pb::Component {
+class InventoryViewAnimator : public BadgeClockAnimator {
  public:
-  bool AnimateView = false;
+  InventoryViewAnimator() : BadgeClockAnimator(12, false) {}
 
   static void Describe(pb::Fields<InventoryViewAnimator>& f) {
-    f.Field("_badgeOffset", &InventoryViewAnimator::_badgeOffset);
+    f.Field<float>("_badgeOffset", &InventoryViewAnimator::_badgeOffset);
   }
 
  protected:
@@ -24,9 +23,6 @@ class InventoryViewAnimator : public pb::Component {
   void Update() override;
 
  private:
-  float _badgeOffset = 12;  ///< pixels up and down
-  bool _badgeState = false;
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   pb::Handle<InventoryViewElements> _elements;
 };
 

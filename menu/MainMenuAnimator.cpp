@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/audio/AudioFeedbackEvents.h"
-#include "hud/BadgeAnimationState.h"
 #include "menu/MainMenuElements.h"
 #include "menu/PlayViewElements.h"
 #include "platform/core/ComponentRegistry.h"
@@ -29,7 +28,7 @@ void TranslateBy(pb::VisualElement& e, pb::Vector2 delta) {
 
 void MainMenuAnimator::Awake() {
   _elements = GetComponent<MainMenuElements>();
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
 }
 
 MainMenuElements* MainMenuAnimator::Elements() const {
@@ -46,11 +45,7 @@ void MainMenuAnimator::Update() {
 void MainMenuAnimator::UpdateBadges() {
   MainMenuElements* e = Elements();
   if (!e) return;
-  if (BadgeAnimationState* clock = _badgeAnimationState.Get(); clock && clock->BadgeState() != _badgeState) {
-    _badgeState = clock->BadgeState();
-    const float offset = _badgeState ? _badgeOffset : -_badgeOffset;
-    for (auto& badge : e->AllBadges) badge->SetTranslate(pb::StyleLength::Px(0), pb::StyleLength::Px(offset));
-  }
+  BounceBadges(e->AllBadges);
   if (_tabAnimating == _badgesVisible) {
     _badgesVisible = !_tabAnimating;
     for (auto& badge : e->AllBadges) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "hud/BadgeClockAnimator.h"
 #include "menu/PlayViewElements.h"
-#include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -10,7 +10,6 @@
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class MainMenuElements;
 
 /// The menu frame's motion: the tab badges' blink and the power notification's count each
@@ -19,9 +18,9 @@ class MainMenuElements;
 /// notification after a rank-up, an unlocked tab's icon to its tab, and the bounce of a tab
 /// something landed on. The flights only set targets and wait on the game clock; the style
 /// sheet's transitions make the motion.
-class MainMenuAnimator : public pb::Component {
+class MainMenuAnimator : public BadgeClockAnimator {
  public:
-  bool AnimateView = true;  ///< the per-frame work runs while set
+  MainMenuAnimator() : BadgeClockAnimator(16, true) {}
 
   void AnimateChest();
   /// Stops a flying card first, so a second material starts over.
@@ -46,7 +45,7 @@ class MainMenuAnimator : public pb::Component {
 
   static void Describe(pb::Fields<MainMenuAnimator>& f) {
     f.Field("_playViewElements", &MainMenuAnimator::_playViewElements)
-        .Field("_badgeOffset", &MainMenuAnimator::_badgeOffset)
+        .Field<float>("_badgeOffset", &MainMenuAnimator::_badgeOffset)
         .Field("_materialsDelay", &MainMenuAnimator::_materialsDelay)
         .Field("_materialsDuration1", &MainMenuAnimator::_materialsDuration1)
         .Field("_materialsDuration2", &MainMenuAnimator::_materialsDuration2)
@@ -66,7 +65,7 @@ class MainMenuAnimator : public pb::Component {
         .Field("_unlockTabDuration3", &MainMenuAnimator::_unlockTabDuration3)
         .Field("_powerUpdateDuration", &MainMenuAnimator::_powerUpdateDuration)
         .Field("_powerNotificationDuration", &MainMenuAnimator::_powerNotificationDuration)
-        .Field("AnimateView", &MainMenuAnimator::AnimateView);
+        .Field<bool>("AnimateView", &MainMenuAnimator::AnimateView);
     f.Method("AnimateChest", &MainMenuAnimator::AnimateChest)
         .Method("OnTabAnimationStarted", &MainMenuAnimator::OnTabAnimationStarted)
         .Method("OnTabAnimationFinished", &MainMenuAnimator::OnTabAnimationFinished);
@@ -87,7 +86,6 @@ class MainMenuAnimator : public pb::Component {
   MainMenuElements* Elements() const;
 
   pb::Handle<PlayViewElements> _playViewElements;  ///< the chest shows level with its play button
-  float _badgeOffset = 16;
   float _materialsDelay = 0.2f;
   float _materialsDuration1 = 0.88f;
   float _materialsDuration2 = 0.5f;
@@ -109,8 +107,6 @@ class MainMenuAnimator : public pb::Component {
   float _powerNotificationDuration = 2.5f;
 
   pb::Handle<MainMenuElements> _elements;
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
-  bool _badgeState = false;
   bool _badgesVisible = true;
   bool _tabAnimating = false;
   pb::CoroutineHandle _materialsAnimationCoroutine;

@@ -1,8 +1,8 @@
 #include "menu/PlayViewAnimator.h"
 
+#include <array>
 #include <cmath>
 
-#include "hud/BadgeAnimationState.h"
 #include "menu/PlayViewElements.h"
 #include "platform/canvas/CanvasScrollRect.h"
 #include "platform/core/ComponentRegistry.h"
@@ -25,7 +25,7 @@ PageKind KindOf(int page, int current) {
 }  // namespace
 
 void PlayViewAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetComponent<PlayViewElements>();
 }
 
@@ -116,14 +116,9 @@ void PlayViewAnimator::SetCurrentPage(int page) {
 }
 
 void PlayViewAnimator::AnimateBadges() {
-  auto* clock = _badgeAnimationState.Get();
-  if (!clock || clock->BadgeState() == _badgeState) return;
-  _badgeState = clock->BadgeState();
   PlayViewElements& e = *_elements;
-  const float offset = _badgeState ? _packBadgeOffset : -_packBadgeOffset;
-  for (auto* badge : {e.StarterPackBadge.get(), e.FrioPackBadge.get(), e.TarenPackBadge.get(),
-                      e.BattlePassBadge.get(), e.NoAdsBadge.get(), e.TasksBadge.get()})
-    badge->SetTranslate(pb::StyleLength::Px(0), pb::StyleLength::Px(offset));
+  BounceBadges(std::array{e.StarterPackBadge.get(), e.FrioPackBadge.get(), e.TarenPackBadge.get(),
+                          e.BattlePassBadge.get(), e.NoAdsBadge.get(), e.TasksBadge.get()});
 }
 
 }  // namespace planetbot

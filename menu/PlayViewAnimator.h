@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "hud/BadgeAnimationState.h"
+#include "hud/BadgeClockAnimator.h"
 #include "menu/PlayViewElements.h"
 #include "platform/canvas/CanvasScrollRect.h"
-#include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -17,11 +16,12 @@ namespace planetbot {
 /// The play tab's motion while it is shown: the scrolling patterns, the play button's look
 /// following the map between pages (colours, outline, title size and fade, icons and text),
 /// and the offer badges bobbing with the menu's badge clock.
-class PlayViewAnimator : public pb::Component {
+class PlayViewAnimator : public BadgeClockAnimator {
  public:
+  PlayViewAnimator() : BadgeClockAnimator(10) {}
+
   int CurrentLevel = 1;  ///< the current level's page, written by the play tab
   bool ComingSoon = false;
-  bool AnimateView = false;
 
   /// The look of the play button at a fractional page `x`, for a current level `c`.
   struct ButtonLook {
@@ -52,7 +52,7 @@ class PlayViewAnimator : public pb::Component {
         .Field("_playButtonTitleGrey70", &PlayViewAnimator::_playButtonTitleGrey70)
         .Field("_playButtonTitleLarge", &PlayViewAnimator::_playButtonTitleLarge)
         .Field("_playButtonTitleSmall", &PlayViewAnimator::_playButtonTitleSmall)
-        .Field("_packBadgeOffset", &PlayViewAnimator::_packBadgeOffset);
+        .Field<float>("_packBadgeOffset", &PlayViewAnimator::_badgeOffset);
   }
 
  protected:
@@ -78,13 +78,10 @@ class PlayViewAnimator : public pb::Component {
   pb::Color _playButtonTitleGrey70{1, 1, 1, 1};
   float _playButtonTitleLarge = 84;  ///< font size on the current level's page
   float _playButtonTitleSmall = 54;  ///< font size on the others
-  float _packBadgeOffset = 10;       ///< pixels a badge moves up or down with the clock
 
   pb::Handle<PlayViewElements> _elements;
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   float _playButtonTextureOffset = 0;
   int _currentPage = -1;
-  bool _badgeState = false;
 };
 
 }  // namespace planetbot

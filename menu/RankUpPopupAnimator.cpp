@@ -1,8 +1,8 @@
 #include "menu/RankUpPopupAnimator.h"
 
 #include <algorithm>
+#include <array>
 
-#include "hud/BadgeAnimationState.h"
 #include "menu/RankUpPopupElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -13,21 +13,14 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(RankUpPopupAnimator);
 
 void RankUpPopupAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetGameObject().GetComponent<RankUpPopupElements>();
 }
 
 void RankUpPopupAnimator::Update() {
   auto* e = _elements.Get();
   if (!e || !e->RootElement) return;
-  if (AnimateView) {
-    auto* clock = _badgeAnimationState.Get();
-    if (clock && clock->BadgeState() != _badgeState) {
-      _badgeState = clock->BadgeState();
-      e->RankUpButtonBadge->SetTranslate(pb::StyleLength::Px(0),
-                                         pb::StyleLength::Px(_badgeState ? _badgeOffset : -_badgeOffset));
-    }
-  }
+  if (AnimateView) BounceBadges(std::array{e->RankUpButtonBadge.get()});
   if (_fill >= 1) {
     SetLoadingClass(false);
     return;

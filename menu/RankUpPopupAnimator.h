@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "hud/BadgeClockAnimator.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class RankUpPopupElements;
 
 /// The rank-up popup's motion: the button fill with its loading outline, and the badge blink.
-class RankUpPopupAnimator : public pb::Component {
+class RankUpPopupAnimator : public BadgeClockAnimator {
  public:
+  RankUpPopupAnimator() : BadgeClockAnimator(12) {}
+
   static constexpr const char* outlineYellowClass = "popup-button__outline--yellow";
   static constexpr const char* outlineLoadingClass = "popup-button__outline--loading";
 
-  bool AnimateView = false;
   bool IsFilled() const { return _fill >= 1; }
   /// Starts the button fill.
   void AnimateFill() { _fill = 0; }
@@ -24,7 +24,7 @@ class RankUpPopupAnimator : public pb::Component {
 
   static void Describe(pb::Fields<RankUpPopupAnimator>& f) {
     f.Field("_buttonFillSpeed", &RankUpPopupAnimator::_buttonFillSpeed)
-        .Field("_badgeOffset", &RankUpPopupAnimator::_badgeOffset);
+        .Field<float>("_badgeOffset", &RankUpPopupAnimator::_badgeOffset);
   }
 
  protected:
@@ -33,11 +33,8 @@ class RankUpPopupAnimator : public pb::Component {
 
  private:
   float _buttonFillSpeed = 3;  ///< fills per second
-  float _badgeOffset = 12;     ///< pixels
-  bool _badgeState = false;
   float _fill = 1;
   bool _loadingClass = false;
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   pb::Handle<RankUpPopupElements> _elements;
 };
 

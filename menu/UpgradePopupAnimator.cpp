@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hud/BadgeAnimationState.h"
 #include "menu/UpgradePopupElements.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Format.h"
@@ -15,7 +14,7 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(UpgradePopupAnimator);
 
 void UpgradePopupAnimator::Awake() {
-  _badgeAnimationState = GetGameObject().GetComponentInParent<BadgeAnimationState>(true);
+  BadgeClockAnimator::Awake();
   _elements = GetGameObject().GetComponent<UpgradePopupElements>();
 }
 
@@ -24,12 +23,7 @@ void UpgradePopupAnimator::Update() {
   if (!e || !e->RootElement) return;
   const float dt = pb::Time::DeltaTime();
   if (AnimateView) {
-    auto* clock = _badgeAnimationState.Get();
-    if (clock && clock->BadgeState() != _badgeState) {
-      _badgeState = clock->BadgeState();
-      e->UpgradeButtonBadge->SetTranslate(pb::StyleLength::Px(0),
-                                          pb::StyleLength::Px(_badgeState ? _badgeOffset : -_badgeOffset));
-    }
+    BounceBadges(std::array{e->UpgradeButtonBadge.get()});
     UpdatePower();
   }
   if (_fill < 1) {

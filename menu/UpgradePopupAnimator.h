@@ -4,26 +4,26 @@
 #include <memory>
 
 #include "foundation/time/SimpleTimer.h"
-#include "platform/core/Component.h"
+#include "hud/BadgeClockAnimator.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
 
 namespace planetbot {
 
-class BadgeAnimationState;
 class UpgradePopupElements;
 
 /// The upgrade popup's motion: the button fill, the progress flash, the power notification
 /// counting up, the max-upgrade button's entrance and the badge blink.
-class UpgradePopupAnimator : public pb::Component {
+class UpgradePopupAnimator : public BadgeClockAnimator {
  public:
+  UpgradePopupAnimator() : BadgeClockAnimator(16) {}
+
   static constexpr const char* progressAnimatedClass = "popup-progress-bar__progress--animated";
   static constexpr const char* progressGreenClass = "popup-progress-bar__progress--green";
   static constexpr const char* progressDarkClass = "popup-progress-bar__progress--dark";
   static constexpr const char* progressLabelHighlightedClass = "popup-progress-text__label-1--highlighted";
 
-  bool AnimateView = false;
   bool MaxUpgradeVisible = false;
   bool IsFilled() const { return _fill >= 1; }
 
@@ -43,7 +43,7 @@ class UpgradePopupAnimator : public pb::Component {
         .Field("_notificationDelay", &UpgradePopupAnimator::_notificationDelay)
         .Field("_maxUpgradePadding", &UpgradePopupAnimator::_maxUpgradePadding)
         .Field("_maxUpgradeDelay", &UpgradePopupAnimator::_maxUpgradeDelay)
-        .Field("_badgeOffset", &UpgradePopupAnimator::_badgeOffset)
+        .Field<float>("_badgeOffset", &UpgradePopupAnimator::_badgeOffset)
         .Field("_powerUpdateDuration", &UpgradePopupAnimator::_powerUpdateDuration)
         .Field("_powerUpdateDelay", &UpgradePopupAnimator::_powerUpdateDelay);
   }
@@ -62,11 +62,9 @@ class UpgradePopupAnimator : public pb::Component {
   float _notificationDelay = 1.5f;
   float _maxUpgradePadding = 132;
   float _maxUpgradeDelay = 0.25f;
-  float _badgeOffset = 16;
   float _powerUpdateDuration = 0.75f;
   float _powerUpdateDelay = 0.25f;
 
-  bool _badgeState = false;
   float _fill = 1;
   std::shared_ptr<const SimpleTimer> _hideNotificationTimer;
   std::shared_ptr<const SimpleTimer> _powerDelayTimer;
@@ -82,7 +80,6 @@ class UpgradePopupAnimator : public pb::Component {
   float _maxUpgradeStepWait = 0;
   int64_t _maxUpgradeStepFrame = 0;
 
-  pb::Handle<BadgeAnimationState> _badgeAnimationState;
   pb::Handle<UpgradePopupElements> _elements;
 };
 
