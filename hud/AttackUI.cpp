@@ -1,6 +1,7 @@
 #include "hud/AttackUI.h"
 
 #include "foundation/settings/SettingsManager.h"
+#include "hud/CanvasGroupFade.h"
 #include "hud/LayoutMirror.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -23,19 +24,6 @@ void ApplyStyle(AttackButton* button, AttackButtonStyle style) {
   button->GetGameObject().SetActive(style != AttackButtonStyle::Hidden);
   button->AnimateTutorial = style == AttackButtonStyle::Tutorial;
   button->SetEnabled(style != AttackButtonStyle::Disabled);
-}
-
-/// A fade of the panel's alpha through the group's handle.
-pb::Tween FadeGroup(const pb::Handle<pb::CanvasGroup>& group, float to, float duration) {
-  return pb::Tweens::To(
-      [group] {
-        auto* g = group.Get();
-        return g ? g->Alpha : 0.0f;
-      },
-      [group](const float& a) {
-        if (auto* g = group.Get()) g->Alpha = a;
-      },
-      to, duration);
 }
 
 }  // namespace
@@ -69,11 +57,7 @@ void AttackUI::OnDisable() {
 }
 
 void AttackUI::Start() {
-  if (auto* g = _canvasGroup.Get()) {
-    g->Alpha = 0;
-    g->Interactable = false;
-    g->BlocksRaycasts = false;
-  }
+  CanvasGroupFade::Hide(_canvasGroup);
   _inputEnabled = false;
   ApplyStyles();
   if (auto* settings = SettingsManager::Instance()) ApplyButtonsPosition(settings->GetButtonsPosition());
@@ -107,7 +91,7 @@ bool AttackUI::ShotgunButtonReloading() const {
 void AttackUI::Show(float delay) {
   // A fade still running from an earlier show or hide would fight this one.
   _fade.Kill();
-  _fade = FadeGroup(_canvasGroup, 1, _fadeDuration).SetDelay(delay);
+  _fade = CanvasGroupFade::To(_canvasGroup, 1, _fadeDuration).SetDelay(delay);
   if (auto* g = _canvasGroup.Get()) {
     g->Interactable = true;
     g->BlocksRaycasts = true;
@@ -117,7 +101,7 @@ void AttackUI::Show(float delay) {
 
 void AttackUI::Hide() {
   _fade.Kill();
-  _fade = FadeGroup(_canvasGroup, 0, _fadeDuration);
+  _fade = CanvasGroupFade::To(_canvasGroup, 0, _fadeDuration);
   if (auto* g = _canvasGroup.Get()) {
     g->Interactable = false;
     g->BlocksRaycasts = false;

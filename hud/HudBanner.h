@@ -24,9 +24,6 @@ class HudBanner : public pb::Component {
         .template Field<float>("_fadeOutDuration", &T::_fadeOutDuration);
   }
 
-  /// A fade of a group's alpha to `to` in `duration` seconds, through the group's handle.
-  static pb::Tween FadeGroup(const pb::Handle<pb::CanvasGroup>& group, float to, float duration);
-
  protected:
   void Awake() override;
   void Start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/run/PlayerLoot.h"
+#include "hud/CanvasGroupFade.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Format.h"
 
@@ -70,14 +71,14 @@ void IndicatorUI::ShowIndicators() {
   if (_indicatorsVisible) return;
   _indicatorsVisible = true;
   _indicatorsFade.Kill();
-  _indicatorsFade = FadeGroup(_indicators, 1, _fadeInDuration);
+  _indicatorsFade = CanvasGroupFade::To(_indicators, 1, _fadeInDuration);
 }
 
 void IndicatorUI::HideIndicators() {
   if (!_indicatorsVisible) return;
   _indicatorsVisible = false;
   _indicatorsFade.Kill();
-  _indicatorsFade = FadeGroup(_indicators, 0, _fadeOutDuration);
+  _indicatorsFade = CanvasGroupFade::To(_indicators, 0, _fadeOutDuration);
 }
 
 }  // namespace planetbot

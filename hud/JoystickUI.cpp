@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "hud/CanvasGroupFade.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
@@ -53,11 +54,7 @@ void JoystickUI::Show() {
 }
 
 void JoystickUI::Hide() {
-  if (auto* g = _canvasGroup.Get()) {
-    g->Alpha = 0;
-    g->Interactable = false;
-    g->BlocksRaycasts = false;
-  }
+  CanvasGroupFade::Hide(_canvasGroup);
   _inputEnabled = false;
   // Readers between now and the next frame already see a hidden stick as still.
   _motion = pb::Vector3(0, 0, 0);

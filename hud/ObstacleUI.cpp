@@ -1,6 +1,7 @@
 #include "hud/ObstacleUI.h"
 
 #include "foundation/settings/SettingsManager.h"
+#include "hud/CanvasGroupFade.h"
 #include "hud/LayoutMirror.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -30,11 +31,7 @@ void ObstacleUI::OnDisable() {
 }
 
 void ObstacleUI::Start() {
-  if (auto* g = _canvasGroup.Get()) {
-    g->Alpha = 0;
-    g->Interactable = false;
-    g->BlocksRaycasts = false;
-  }
+  CanvasGroupFade::Hide(_canvasGroup);
   if (auto* rect = _jetpackRect.Get()) {
     _shownX = rect->AnchoredPosition.x;
     _hiddenX = -0.5f * rect->Size().x;
@@ -44,16 +41,7 @@ void ObstacleUI::Start() {
 
 void ObstacleUI::FadeTo(float alpha) {
   _fade.Kill();
-  pb::Handle<pb::CanvasGroup> group = _canvasGroup;
-  _fade = pb::Tweens::To(
-      [group] {
-        auto* g = group.Get();
-        return g ? g->Alpha : 0.0f;
-      },
-      [group](const float& a) {
-        if (auto* g = group.Get()) g->Alpha = a;
-      },
-      alpha, _fadeDuration);
+  _fade = CanvasGroupFade::To(_canvasGroup, alpha, _fadeDuration);
 }
 
 void ObstacleUI::SlideTo(float x, pb::Ease ease) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hud/CanvasGroupFade.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,11 +39,7 @@ void TutorialUI::OnDestroy() {
 }
 
 void TutorialUI::Start() {
-  if (auto* g = _canvasGroup.Get()) {
-    g->Alpha = 0;
-    g->Interactable = false;
-    g->BlocksRaycasts = false;
-  }
+  CanvasGroupFade::Hide(_canvasGroup);
 }
 
 void TutorialUI::KillFade() {
@@ -51,17 +48,7 @@ void TutorialUI::KillFade() {
 }
 
 pb::Tween TutorialUI::FadeTo(float alpha, float duration) {
-  pb::Handle<pb::CanvasGroup> group = _canvasGroup;
-  return pb::Tweens::To(
-             [group] {
-               auto* g = group.Get();
-               return g ? g->Alpha : 0.0f;
-             },
-             [group](const float& a) {
-               if (auto* g = group.Get()) g->Alpha = a;
-             },
-             alpha, duration)
-      .SetTarget(this, &GetGameObject());
+  return CanvasGroupFade::To(_canvasGroup, alpha, duration).SetTarget(this, &GetGameObject());
 }
 
 pb::Tween TutorialUI::ColorTo(pb::Handle<pb::CanvasText> line, pb::Color color, float duration) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud/CanvasGroupFade.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/presentation/Tweens.h"
@@ -19,16 +20,7 @@ pb::Tween Targeted(pb::Tween tween, const pb::Handle<T>& widget) {
 }  // namespace
 
 pb::Tween WorldWidgetTweens::FadeGroup(const pb::Handle<pb::CanvasGroup>& group, float to, float duration) {
-  return Targeted(pb::Tweens::To(
-                      [group] {
-                        auto* g = group.Get();
-                        return g ? g->Alpha : 0.0f;
-                      },
-                      [group](const float& a) {
-                        if (auto* g = group.Get()) g->Alpha = a;
-                      },
-                      to, duration),
-                  group);
+  return Targeted(CanvasGroupFade::To(group, to, duration), group);
 }
 
 pb::Tween WorldWidgetTweens::FadeGraphic(const pb::Handle<pb::CanvasGraphic>& graphic, float to,
