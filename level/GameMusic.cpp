@@ -2,7 +2,6 @@
 
 #include "level/LevelLoader.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -44,7 +43,7 @@ void GameMusic::Play(bool arenaMusic, bool fadeIn) {
 }
 
 void GameMusic::Update() {
-  if (!_ready || !_focus || _destroy) return;
+  if (!_ready || !Following()) return;
   MusicSource* current = _currentSource.Get();
   if (!current) {
     auto* loader = LevelLoader::Instance();
@@ -54,15 +53,6 @@ void GameMusic::Update() {
     current->Stop();
     _currentSource = nullptr;
   }
-}
-
-void GameMusic::FadeOutAndDestroy() {
-  MusicSource* current = _currentSource.Get();
-  if (!current) return;
-  _destroy = true;
-  pb::Engine::Current().DontDestroyOnLoad(&GetGameObject());
-  current->FadeOut(_crossFadeDuration);
-  pb::Object::Destroy(&GetGameObject(), _crossFadeDuration);
 }
 
 }  // namespace planetbot

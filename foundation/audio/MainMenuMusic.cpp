@@ -1,7 +1,6 @@
 #include "foundation/audio/MainMenuMusic.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace planetbot {
@@ -45,7 +44,7 @@ MusicSource* MainMenuMusic::SourceOf(MainMenuMusicScene scene) const {
 }
 
 void MainMenuMusic::Update() {
-  if (!_focus || _destroy) return;
+  if (!Following()) return;
   MusicSource* wanted = SourceOf(MusicScene);
   MusicSource* current = _currentSource.Get();
   if (current && current != wanted) {
@@ -58,15 +57,6 @@ void MainMenuMusic::Update() {
     wanted->FadeIn(_crossFadeDuration, 0);
     _currentSource = wanted;
   }
-}
-
-void MainMenuMusic::FadeOutAndDestroy() {
-  MusicSource* current = _currentSource.Get();
-  if (!current) return;
-  _destroy = true;
-  pb::Engine::Current().DontDestroyOnLoad(&GetGameObject());
-  current->FadeOut(_crossFadeDuration);
-  pb::Object::Destroy(&GetGameObject(), _crossFadeDuration);
 }
 
 }  // namespace planetbot
