@@ -1,6 +1,7 @@
 #include "enemies/ChargeMinion/ChargeMinion.h"
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -131,9 +132,7 @@ void ChargeMinionBounce::Transition(EnemyContext, IEnemyStateManager& stateManag
 // ---- host ----
 
 std::shared_ptr<const ChargeMinionStats> ChargeMinion::MinionStats() const {
-  static const auto defaults = std::make_shared<const ChargeMinionStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 std::shared_ptr<const EnemyStats> ChargeMinion::SharedStats() const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyContextCalls.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Poisson.h"
@@ -245,8 +246,7 @@ void ChemistBossShoot::Transition(EnemyContext context, IEnemyStateManager& stat
 // ---- host ----
 
 std::shared_ptr<const ChemistBossStats> ChemistBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const ChemistBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void ChemistBoss::Awake() {

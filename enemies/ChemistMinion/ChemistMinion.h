@@ -9,6 +9,7 @@
 #include "enemies/common/EnemySelfDestruct.h"
 #include "enemies/common/EnemySwarmManager.h"
 #include "enemies/common/MinionTurnStates.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Event.h"

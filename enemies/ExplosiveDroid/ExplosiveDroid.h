@@ -6,6 +6,7 @@
 #include "enemies/ExplosiveDroid/ExplosiveDroidStats.h"
 #include "enemies/common/EnemyAimLine.h"
 #include "enemies/common/EnemySelfDestruct.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyState.h"
 #include "foundation/time/SimpleTimer.h"
 #include "platform/core/Object.h"

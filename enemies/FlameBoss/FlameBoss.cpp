@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -223,8 +224,7 @@ void FlameBossMelee::Transition(EnemyContext, IEnemyStateManager& stateManager) 
 // ---- host ----
 
 std::shared_ptr<const FlameBossStats> FlameBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const FlameBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void FlameBoss::Awake() {

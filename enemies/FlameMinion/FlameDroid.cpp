@@ -1,6 +1,7 @@
 #include "enemies/FlameMinion/FlameDroid.h"
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -105,9 +106,7 @@ void FlameDroidAttack::Transition(EnemyContext, IEnemyStateManager& stateManager
 // ---- host ----
 
 std::shared_ptr<const FlameDroidStats> FlameDroid::FlameStats() const {
-  static const auto defaults = std::make_shared<const FlameDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void FlameDroid::Awake() {

@@ -1,5 +1,6 @@
 #include "enemies/FlameMinion/FlameMinion.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -8,9 +9,7 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(FlameMinion);
 
 std::shared_ptr<const FlameDroidStats> FlameMinion::FlameStats() const {
-  static const auto defaults = std::make_shared<const FlameMinionStats>();
-  if (_minionStats) return _minionStats;
-  return defaults;
+  return StatsOrDefaults(_minionStats);
 }
 
 void FlameMinion::OnEnemyDestroy() {

@@ -1,5 +1,6 @@
 #include "enemies/HomingTurret/HomingTurret.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemySensor.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Vector3Extensions.h"
@@ -163,9 +164,7 @@ void HomingTurretKnockback::Transition(EnemyContext context, IEnemyStateManager&
 // ---- host ----
 
 std::shared_ptr<const HomingTurretStats> HomingTurret::TurretStats() const {
-  static const auto defaults = std::make_shared<const HomingTurretStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void HomingTurret::Awake() {

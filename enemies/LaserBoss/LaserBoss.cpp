@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "enemies/common/EnemyMeleeStrike.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemyStrafing.h"
 #include "foundation/feedback/FeedbackEvents.h"
@@ -223,8 +224,7 @@ void LaserBossWall::Transition(EnemyContext context, IEnemyStateManager& stateMa
 // ---- host ----
 
 std::shared_ptr<const LaserBossStats> LaserBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const LaserBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 std::shared_ptr<const EnemyStats> LaserBoss::SharedStats() const {

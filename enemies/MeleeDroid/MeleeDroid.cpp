@@ -1,5 +1,6 @@
 #include "enemies/MeleeDroid/MeleeDroid.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyContextCalls.h"
 #include "enemies/core/EnemySensor.h"
 #include "foundation/feedback/FeedbackEvents.h"
@@ -103,9 +104,7 @@ void MeleeDroidAttack::Transition(EnemyContext context, IEnemyStateManager& stat
 // ---- host ----
 
 std::shared_ptr<const EnemyStats> MeleeDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const MeleeDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void MeleeDroid::Awake() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Poisson.h"
 #include "level/BossWave.h"
@@ -259,8 +260,7 @@ void MissileBossLight::Transition(EnemyContext, IEnemyStateManager& stateManager
 // ---- host ----
 
 std::shared_ptr<const MissileBossStats> MissileBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const MissileBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void MissileBoss::Awake() {

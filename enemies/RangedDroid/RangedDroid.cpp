@@ -1,5 +1,6 @@
 #include "enemies/RangedDroid/RangedDroid.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -34,9 +35,7 @@ void RangedDroidAttack::Transition(EnemyContext context, IEnemyStateManager& sta
 }
 
 std::shared_ptr<const EnemyStats> RangedDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const RangedDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void RangedDroid::Awake() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Random.h"
@@ -37,9 +38,7 @@ void RangedMinionAttack::Transition(EnemyContext context, IEnemyStateManager& st
 }
 
 std::shared_ptr<const EnemyStats> RangedMinion::SharedStats() const {
-  static const auto defaults = std::make_shared<const RangedMinionStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void RangedMinion::Awake() {

@@ -1,5 +1,6 @@
 #include "enemies/RocketDroid/RocketDroid.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -69,9 +70,7 @@ void RocketDroidShoot::Transition(EnemyContext, IEnemyStateManager& stateManager
 // ---- host ----
 
 std::shared_ptr<const EnemyStats> RocketDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const RocketDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void RocketDroid::Awake() {

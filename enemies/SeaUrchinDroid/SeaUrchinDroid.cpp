@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -90,9 +91,7 @@ void SeaUrchinDroidMove::Transition(EnemyContext, IEnemyStateManager& stateManag
 // ---- host ----
 
 std::shared_ptr<const SeaUrchinDroidStats> SeaUrchinDroid::DroidStats() const {
-  static const auto defaults = std::make_shared<const SeaUrchinDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 std::shared_ptr<const EnemyStats> SeaUrchinDroid::SharedStats() const {

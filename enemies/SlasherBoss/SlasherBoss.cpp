@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -272,8 +273,7 @@ void SlasherBossCooldown::Transition(EnemyContext context, IEnemyStateManager& s
 // ---- host ----
 
 std::shared_ptr<const SlasherBossStats> SlasherBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const SlasherBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void SlasherBoss::Awake() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -139,8 +140,7 @@ void SlasherMinionCooldown::Transition(EnemyContext, IEnemyStateManager& stateMa
 // ---- host ----
 
 std::shared_ptr<const SlasherMinionStats> SlasherMinion::MinionStats() const {
-  static const auto defaults = std::make_shared<const SlasherMinionStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void SlasherMinion::Awake() {

@@ -1,6 +1,7 @@
 #include "enemies/SniperDroid/SniperDroid.h"
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Transform.h"
@@ -116,9 +117,7 @@ void SniperDroidContinuous::Transition(EnemyContext context, IEnemyStateManager&
 // ---- host ----
 
 std::shared_ptr<const EnemyStats> SniperDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const SniperDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void SniperDroid::Awake() {

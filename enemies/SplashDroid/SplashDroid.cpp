@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyHealth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -55,9 +56,7 @@ void SplashDroidAttack::Update(EnemyContext context) {
 // ---- host ----
 
 std::shared_ptr<const EnemyStats> SplashDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const SplashDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void SplashDroid::Awake() {

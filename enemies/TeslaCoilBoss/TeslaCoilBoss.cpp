@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "enemies/common/EnemyMeleeStrike.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyContextCalls.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
@@ -164,8 +165,7 @@ void TeslaCoilBossChase::Transition(EnemyContext context, IEnemyStateManager& st
 // ---- host ----
 
 std::shared_ptr<const TeslaCoilBossStats> TeslaCoilBoss::BossStats() const {
-  static const auto defaults = std::make_shared<const TeslaCoilBossStats>();
-  return _stats ? _stats : defaults;
+  return StatsOrDefaults(_stats);
 }
 
 std::shared_ptr<const EnemyStats> TeslaCoilBoss::SharedStats() const {

@@ -1,6 +1,7 @@
 #include "enemies/TeslaCoilMinion/TeslaCoilMinion.h"
 
 #include "enemies/common/EnemyDash.h"
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemyKnockback.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
@@ -89,9 +90,7 @@ void TeslaCoilMinionAttack::Transition(EnemyContext context, IEnemyStateManager&
 // ---- host ----
 
 std::shared_ptr<const TeslaCoilMinionStats> TeslaCoilMinion::MinionStats() const {
-  static const auto defaults = std::make_shared<const TeslaCoilMinionStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 std::shared_ptr<const EnemyStats> TeslaCoilMinion::SharedStats() const {

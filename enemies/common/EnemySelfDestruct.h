@@ -59,11 +59,4 @@ class SelfDestructEnemy : public Enemy {
   pb::Prefab _explodeTemplate;
 };
 
-/// The kind's stats, or its defaults when content gives none.
-template <class Stats>
-std::shared_ptr<const Stats> StatsOrDefaults(const std::shared_ptr<const Stats>& stats) {
-  static const auto defaults = std::make_shared<const Stats>();
-  return stats ? stats : defaults;
-}
-
 }  // namespace planetbot

@@ -1,5 +1,6 @@
 #include "enemies/training/TrainingDroid.h"
 
+#include "enemies/common/StatsOrDefaults.h"
 #include "enemies/core/EnemySensor.h"
 #include "foundation/feedback/FeedbackEvents.h"
 #include "foundation/geometry/Vector3Extensions.h"
@@ -66,9 +67,7 @@ void TrainingDroidAttack::Transition(EnemyContext context, IEnemyStateManager& s
 }
 
 std::shared_ptr<const EnemyStats> TrainingDroid::SharedStats() const {
-  static const auto defaults = std::make_shared<const TrainingDroidStats>();
-  if (_stats) return _stats;
-  return defaults;
+  return StatsOrDefaults(_stats);
 }
 
 void TrainingDroid::Awake() {
