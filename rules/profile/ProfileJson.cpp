@@ -1,8 +1,11 @@
 #include "rules/profile/ProfileJson.h"
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace planetbot {
 
@@ -133,58 +136,135 @@ Json Text(const std::string& s) {
 }
 
 // ---- records ----
+//
+// Each record's members are listed once, in its `Members`, which the decoder (`Reader`) and
+// the encoder (`Writer`) both walk. The decoder reads them in the listed order, so the first
+// bad member in that order is the one reported.
 
-TaskProgressDTO DecodeProgress(const Json& j, const Path& at) {
-  RequireObject(j, at);
-  TaskProgressDTO p;
-  p.Kill = ReadInt(j, "Kill", at);
-  p.Missile = ReadInt(j, "Missile", at);
-  p.Shotgun = ReadInt(j, "Shotgun", at);
-  p.Workbench = ReadBool(j, "Workbench", at);
-  p.Hard = ReadBool(j, "Hard", at);
-  p.Boss = ReadBool(j, "Boss", at);
-  return p;
+template <class R, class T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+template <class Io>
+void Members(Io& io, RecordOf<TaskProgressDTO> auto& p) {
+  io.Int("Kill", p.Kill);
+  io.Int("Missile", p.Missile);
+  io.Int("Shotgun", p.Shotgun);
+  io.Bool("Workbench", p.Workbench);
+  io.Bool("Hard", p.Hard);
+  io.Bool("Boss", p.Boss);
 }
 
-BatchCommandDTO DecodeCommandAt(const Json& j, const Path& at) {
-  RequireObject(j, at);
-  BatchCommandDTO c;
-  c.Type = static_cast<BatchCommandType>(ReadIntIn(j, "Type", at, 0, BatchCommandTypeCount - 1));
-  c.Id = ReadText(j, "Id", at);
-  c.Param1 = ReadInt(j, "Param1", at);
-  c.Param2 = ReadInt(j, "Param2", at);
-  c.Param3 = ReadInt(j, "Param3", at);
-  c.Flag = ReadBool(j, "Flag", at);
-  const Json& progress = Member(j, "Progress", at);
-  if (!progress.is_null()) c.Progress = DecodeProgress(progress, Path{&at, "Progress"});
-  return c;
+template <class Io>
+void Members(Io& io, RecordOf<BalanceDTO2> auto& b) {
+  io.Long("Coins", b.Coins);
+  io.Long("Parts", b.Parts);
+  io.Long("PowerCores", b.PowerCores);
+  io.Long("SkipAds", b.SkipAds);
 }
 
-template <class T, class F>
-std::shared_ptr<T> DecodeRecord(const Json& object, const char* name, const Path& at, F&& fill) {
-  Path here{&at, name};
-  const Json& j = RequireObject(Member(object, name, at), here);
-  auto record = std::make_shared<T>();
-  fill(*record, j, here);
-  return record;
+template <class Io>
+void Members(Io& io, RecordOf<MaterialsDTO> auto& m) {
+  io.Long("ArmorMaterials", m.ArmorMaterials);
+  io.Long("BlasterMaterials", m.BlasterMaterials);
+  io.Long("BootsMaterials", m.BootsMaterials);
+  io.Long("GlovesMaterials", m.GlovesMaterials);
+  io.Long("HelmetMaterials", m.HelmetMaterials);
+  io.Long("JetpackMaterials", m.JetpackMaterials);
+  io.Long("KneePadsMaterials", m.KneePadsMaterials);
+  io.Long("ShoulderPadsMaterials", m.ShoulderPadsMaterials);
 }
 
-template <class T, class F>
-std::vector<std::shared_ptr<T>> DecodeRecordList(const Json& object, const char* name, const Path& at,
-                                                 F&& fill) {
-  Path list{&at, name};
-  const Json& array = ReadArray(object, name, at);
-  std::vector<std::shared_ptr<T>> out;
-  out.reserve(array.size());
-  for (size_t i = 0; i < array.size(); ++i) {
-    Path here{&list, nullptr, static_cast<int64_t>(i)};
-    const Json& j = RequireObject(array[i], here);
-    auto record = std::make_shared<T>();
-    fill(*record, j, here);
-    out.push_back(std::move(record));
-  }
-  return out;
+template <class Io>
+void Members(Io& io, RecordOf<InventoryItemDTO> auto& item) {
+  io.Text("Type", item.Type);
+  // No rank allows a level above 70; a level outside 0..70 is a corrupt record, and would
+  // make the upgrade rules loop over costs that never add up or overflow.
+  io.IntIn("Level", item.Level, 0, 70);
+  io.IntIn("Rank", item.Rank, 0, 7);
 }
+
+template <class Io>
+void Members(Io& io, RecordOf<AdCurrencyItemDTO> auto& item) {
+  io.Int("Quantity", item.Quantity);
+  io.Bool("Claimed", item.Claimed);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<AdMaterialItemDTO> auto& item) {
+  io.Text("Type", item.Type);
+  io.Int("Quantity", item.Quantity);
+  io.Bool("Claimed", item.Claimed);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<DailyMaterialItemDTO> auto& item) {
+  io.Text("Type", item.Type);
+  io.Int("Quantity", item.Quantity);
+  io.Int("Cost", item.Cost);
+  io.Bool("Claimed", item.Claimed);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<DailyShopDTO> auto& shop) {
+  io.Record("Coins", shop.Coins);
+  io.Record("Parts", shop.Parts);
+  io.Record("Materials", shop.Materials);
+  io.Records("Items", shop.Items);
+  io.Long("SecondsToRotate", shop.SecondsToRotate);
+  io.Int("Rotation", shop.Rotation);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<StarterPackDTO> auto& pack) {
+  io.Bool("Available", pack.Available);
+  io.Long("SecondsToExpire", pack.SecondsToExpire);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<BattlePassDTO> auto& pass) {
+  io.Ints("FreeClaimed", pass.FreeClaimed);
+  io.Ints("PremiumClaimed", pass.PremiumClaimed);
+  io.Bool("BonusClaimed", pass.BonusClaimed);
+  io.Bool("Premium", pass.Premium);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<TaskDTO> auto& task) {
+  io.Text("Id", task.Id);
+  io.Int("Goal", task.Goal);
+  io.Int("Count", task.Count);
+  io.Bool("Claimed", task.Claimed);
+  io.Int("RewardCoins", task.RewardCoins);
+  io.Int("RewardParts", task.RewardParts);
+  io.Int("RewardMaterials", task.RewardMaterials);
+  io.Text("MaterialType", task.MaterialType);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<TasksDTO> auto& tasks) {
+  io.Bool("Unlocked", tasks.Unlocked);
+  io.Long("SecondsToExpire", tasks.SecondsToExpire);
+  io.Records("Items", tasks.Items);
+}
+
+template <class Io>
+void Members(Io& io, RecordOf<PlayerDataDTO> auto& p) {
+  io.Long("Level", p.Level);
+  io.Record("Balance", p.Balance);
+  io.Record("Materials", p.Materials);
+  io.Records("Inventory", p.Inventory);
+  io.Record("DailyShop", p.DailyShop);
+  io.Long("Chests", p.Chests);
+  io.Long("Opened", p.Opened);
+  io.Record("StarterPack", p.StarterPack);
+  io.Bool("SkipAllAds", p.SkipAllAds);
+  io.Bool("FrioPackAvailable", p.FrioPackAvailable);
+  io.Bool("TarenPackAvailable", p.TarenPackAvailable);
+  io.Record("BattlePass", p.BattlePass);
+  io.Record("Tasks", p.Tasks);
+}
+
+// ---- decoding ----
 
 std::vector<int32_t> DecodeIntList(const Json& object, const char* name, const Path& at) {
   Path list{&at, name};
@@ -201,182 +281,103 @@ std::vector<int32_t> DecodeIntList(const Json& object, const char* name, const P
   return out;
 }
 
-void FillBalance(BalanceDTO2& b, const Json& j, const Path& at) {
-  b.Coins = ReadLong(j, "Coins", at);
-  b.Parts = ReadLong(j, "Parts", at);
-  b.PowerCores = ReadLong(j, "PowerCores", at);
-  b.SkipAds = ReadLong(j, "SkipAds", at);
-}
+/// Reads the members of the object `j` found at `at`.
+class Reader {
+ public:
+  Reader(const Json& j, const Path& at) : _j(j), _at(at) {}
 
-void FillMaterials(MaterialsDTO& m, const Json& j, const Path& at) {
-  m.ArmorMaterials = ReadLong(j, "ArmorMaterials", at);
-  m.BlasterMaterials = ReadLong(j, "BlasterMaterials", at);
-  m.BootsMaterials = ReadLong(j, "BootsMaterials", at);
-  m.GlovesMaterials = ReadLong(j, "GlovesMaterials", at);
-  m.HelmetMaterials = ReadLong(j, "HelmetMaterials", at);
-  m.JetpackMaterials = ReadLong(j, "JetpackMaterials", at);
-  m.KneePadsMaterials = ReadLong(j, "KneePadsMaterials", at);
-  m.ShoulderPadsMaterials = ReadLong(j, "ShoulderPadsMaterials", at);
-}
+  void Long(const char* name, int64_t& v) { v = ReadLong(_j, name, _at); }
+  void Int(const char* name, int32_t& v) { v = ReadInt(_j, name, _at); }
+  void IntIn(const char* name, int32_t& v, int64_t min, int64_t max) {
+    v = ReadIntIn(_j, name, _at, min, max);
+  }
+  void Bool(const char* name, bool& v) { v = ReadBool(_j, name, _at); }
+  void Text(const char* name, std::string& v) { v = ReadText(_j, name, _at); }
+  void Ints(const char* name, std::vector<int32_t>& v) { v = DecodeIntList(_j, name, _at); }
 
-void FillInventoryItem(InventoryItemDTO& item, const Json& j, const Path& at) {
-  item.Type = ReadText(j, "Type", at);
-  // No rank allows a level above 70; a level outside 0..70 is a corrupt record, and would
-  // make the upgrade rules loop over costs that never add up or overflow.
-  item.Level = ReadIntIn(j, "Level", at, 0, 70);
-  item.Rank = ReadIntIn(j, "Rank", at, 0, 7);
-}
+  template <class T>
+  void Record(const char* name, std::shared_ptr<T>& v) {
+    v = Decode<T>(Member(_j, name, _at), Path{&_at, name});
+  }
 
-void FillAdCurrency(AdCurrencyItemDTO& item, const Json& j, const Path& at) {
-  item.Quantity = ReadInt(j, "Quantity", at);
-  item.Claimed = ReadBool(j, "Claimed", at);
-}
+  template <class T>
+  void Records(const char* name, std::vector<std::shared_ptr<T>>& v) {
+    Path list{&_at, name};
+    const Json& array = ReadArray(_j, name, _at);
+    v.clear();
+    v.reserve(array.size());
+    for (size_t i = 0; i < array.size(); ++i)
+      v.push_back(Decode<T>(array[i], Path{&list, nullptr, static_cast<int64_t>(i)}));
+  }
 
-void FillAdMaterial(AdMaterialItemDTO& item, const Json& j, const Path& at) {
-  item.Type = ReadText(j, "Type", at);
-  item.Quantity = ReadInt(j, "Quantity", at);
-  item.Claimed = ReadBool(j, "Claimed", at);
-}
+  /// Reads the record in `j`, found at `at`, into `record`; refuses anything but an object.
+  template <class T>
+  static void Fill(const Json& j, const Path& at, T& record) {
+    Reader reader(RequireObject(j, at), at);
+    Members(reader, record);
+  }
 
-void FillDailyMaterial(DailyMaterialItemDTO& item, const Json& j, const Path& at) {
-  item.Type = ReadText(j, "Type", at);
-  item.Quantity = ReadInt(j, "Quantity", at);
-  item.Cost = ReadInt(j, "Cost", at);
-  item.Claimed = ReadBool(j, "Claimed", at);
-}
+  template <class T>
+  static std::shared_ptr<T> Decode(const Json& j, const Path& at) {
+    auto record = std::make_shared<T>();
+    Fill(j, at, *record);
+    return record;
+  }
 
-void FillDailyShop(DailyShopDTO& shop, const Json& j, const Path& at) {
-  shop.Coins = DecodeRecord<AdCurrencyItemDTO>(j, "Coins", at, FillAdCurrency);
-  shop.Parts = DecodeRecord<AdCurrencyItemDTO>(j, "Parts", at, FillAdCurrency);
-  shop.Materials = DecodeRecord<AdMaterialItemDTO>(j, "Materials", at, FillAdMaterial);
-  shop.Items = DecodeRecordList<DailyMaterialItemDTO>(j, "Items", at, FillDailyMaterial);
-  shop.SecondsToRotate = ReadLong(j, "SecondsToRotate", at);
-  shop.Rotation = ReadInt(j, "Rotation", at);
-}
+ private:
+  const Json& _j;
+  const Path& _at;
+};
 
-void FillStarterPack(StarterPackDTO& pack, const Json& j, const Path& at) {
-  pack.Available = ReadBool(j, "Available", at);
-  pack.SecondsToExpire = ReadLong(j, "SecondsToExpire", at);
-}
-
-void FillBattlePass(BattlePassDTO& pass, const Json& j, const Path& at) {
-  pass.FreeClaimed = DecodeIntList(j, "FreeClaimed", at);
-  pass.PremiumClaimed = DecodeIntList(j, "PremiumClaimed", at);
-  pass.BonusClaimed = ReadBool(j, "BonusClaimed", at);
-  pass.Premium = ReadBool(j, "Premium", at);
-}
-
-void FillTask(TaskDTO& task, const Json& j, const Path& at) {
-  task.Id = ReadText(j, "Id", at);
-  task.Goal = ReadInt(j, "Goal", at);
-  task.Count = ReadInt(j, "Count", at);
-  task.Claimed = ReadBool(j, "Claimed", at);
-  task.RewardCoins = ReadInt(j, "RewardCoins", at);
-  task.RewardParts = ReadInt(j, "RewardParts", at);
-  task.RewardMaterials = ReadInt(j, "RewardMaterials", at);
-  task.MaterialType = ReadText(j, "MaterialType", at);
-}
-
-void FillTasks(TasksDTO& tasks, const Json& j, const Path& at) {
-  tasks.Unlocked = ReadBool(j, "Unlocked", at);
-  tasks.SecondsToExpire = ReadLong(j, "SecondsToExpire", at);
-  tasks.Items = DecodeRecordList<TaskDTO>(j, "Items", at, FillTask);
+BatchCommandDTO DecodeCommandAt(const Json& j, const Path& at) {
+  RequireObject(j, at);
+  BatchCommandDTO c;
+  c.Type = static_cast<BatchCommandType>(ReadIntIn(j, "Type", at, 0, BatchCommandTypeCount - 1));
+  c.Id = ReadText(j, "Id", at);
+  c.Param1 = ReadInt(j, "Param1", at);
+  c.Param2 = ReadInt(j, "Param2", at);
+  c.Param3 = ReadInt(j, "Param3", at);
+  c.Flag = ReadBool(j, "Flag", at);
+  const Json& progress = Member(j, "Progress", at);
+  if (!progress.is_null()) Reader::Fill(progress, Path{&at, "Progress"}, c.Progress.emplace());
+  return c;
 }
 
 // ---- encoding ----
 
-Json Encode(const TaskProgressDTO& p);
-Json Encode(const AdCurrencyItemDTO& item);
-Json Encode(const AdMaterialItemDTO& item);
-Json Encode(const DailyMaterialItemDTO& item);
-Json Encode(const InventoryItemDTO& item);
-Json Encode(const TaskDTO& t);
-Json Encode(const BalanceDTO2& b);
-Json Encode(const MaterialsDTO& m);
-Json Encode(const DailyShopDTO& s);
-Json Encode(const StarterPackDTO& p);
-Json Encode(const BattlePassDTO& p);
-Json Encode(const TasksDTO& t);
+/// Writes the members of a record into the object `Out`.
+class Writer {
+ public:
+  Json Out = Json(Json::value_t::object);
 
-Json Encode(const TaskProgressDTO& p) {
-  return Json{{"Kill", p.Kill},           {"Missile", p.Missile}, {"Shotgun", p.Shotgun},
-              {"Workbench", p.Workbench}, {"Hard", p.Hard},       {"Boss", p.Boss}};
-}
+  void Long(const char* name, int64_t v) { Out[name] = v; }
+  void Int(const char* name, int32_t v) { Out[name] = v; }
+  void IntIn(const char* name, int32_t v, int64_t /*min*/, int64_t /*max*/) { Out[name] = v; }
+  void Bool(const char* name, bool v) { Out[name] = v; }
+  void Text(const char* name, const std::string& v) { Out[name] = planetbot::Text(v); }
+  void Ints(const char* name, const std::vector<int32_t>& v) { Out[name] = v; }
 
-Json Encode(const AdCurrencyItemDTO& item) {
-  return Json{{"Quantity", item.Quantity}, {"Claimed", item.Claimed}};
-}
+  // A null record in memory is written as null (the unset record); the decoder refuses it,
+  // as a profile must carry every record.
+  template <class T>
+  void Record(const char* name, const std::shared_ptr<T>& v) {
+    Out[name] = v ? Encode(*v) : Json(nullptr);
+  }
 
-Json Encode(const AdMaterialItemDTO& item) {
-  return Json{{"Type", Text(item.Type)}, {"Quantity", item.Quantity}, {"Claimed", item.Claimed}};
-}
+  template <class T>
+  void Records(const char* name, const std::vector<std::shared_ptr<T>>& v) {
+    Json a = Json::array();
+    for (const auto& p : v) a.push_back(p ? Encode(*p) : Json(nullptr));
+    Out[name] = std::move(a);
+  }
 
-Json Encode(const DailyMaterialItemDTO& item) {
-  return Json{
-      {"Type", Text(item.Type)}, {"Quantity", item.Quantity}, {"Cost", item.Cost}, {"Claimed", item.Claimed}};
-}
-
-Json Encode(const InventoryItemDTO& item) {
-  return Json{{"Type", Text(item.Type)}, {"Level", item.Level}, {"Rank", item.Rank}};
-}
-
-Json Encode(const TaskDTO& t) {
-  return Json{{"Id", Text(t.Id)},
-              {"Goal", t.Goal},
-              {"Count", t.Count},
-              {"Claimed", t.Claimed},
-              {"RewardCoins", t.RewardCoins},
-              {"RewardParts", t.RewardParts},
-              {"RewardMaterials", t.RewardMaterials},
-              {"MaterialType", Text(t.MaterialType)}};
-}
-
-// A null record in memory is written as null (the unset record); the decoder refuses it,
-// as a profile must carry every record.
-template <class T>
-Json EncodePtr(const std::shared_ptr<T>& p) {
-  return p ? Encode(*p) : Json(nullptr);
-}
-
-template <class T>
-Json EncodeList(const std::vector<std::shared_ptr<T>>& list) {
-  Json a = Json::array();
-  for (const auto& p : list) a.push_back(EncodePtr(p));
-  return a;
-}
-
-Json Encode(const BalanceDTO2& b) {
-  return Json{{"Coins", b.Coins}, {"Parts", b.Parts}, {"PowerCores", b.PowerCores}, {"SkipAds", b.SkipAds}};
-}
-
-Json Encode(const MaterialsDTO& m) {
-  return Json{{"ArmorMaterials", m.ArmorMaterials},       {"BlasterMaterials", m.BlasterMaterials},
-              {"BootsMaterials", m.BootsMaterials},       {"GlovesMaterials", m.GlovesMaterials},
-              {"HelmetMaterials", m.HelmetMaterials},     {"JetpackMaterials", m.JetpackMaterials},
-              {"KneePadsMaterials", m.KneePadsMaterials}, {"ShoulderPadsMaterials", m.ShoulderPadsMaterials}};
-}
-
-Json Encode(const DailyShopDTO& s) {
-  return Json{{"Coins", EncodePtr(s.Coins)},          {"Parts", EncodePtr(s.Parts)},
-              {"Materials", EncodePtr(s.Materials)},  {"Items", EncodeList(s.Items)},
-              {"SecondsToRotate", s.SecondsToRotate}, {"Rotation", s.Rotation}};
-}
-
-Json Encode(const StarterPackDTO& p) {
-  return Json{{"Available", p.Available}, {"SecondsToExpire", p.SecondsToExpire}};
-}
-
-Json Encode(const BattlePassDTO& p) {
-  return Json{{"FreeClaimed", p.FreeClaimed},
-              {"PremiumClaimed", p.PremiumClaimed},
-              {"BonusClaimed", p.BonusClaimed},
-              {"Premium", p.Premium}};
-}
-
-Json Encode(const TasksDTO& t) {
-  return Json{
-      {"Unlocked", t.Unlocked}, {"SecondsToExpire", t.SecondsToExpire}, {"Items", EncodeList(t.Items)}};
-}
+  template <class T>
+  static Json Encode(const T& record) {
+    Writer writer;
+    Members(writer, record);
+    return std::move(writer.Out);
+  }
+};
 
 }  // namespace
 
@@ -390,7 +391,7 @@ Json ProfileJson::EncodeCommand(const BatchCommandDTO& c) {
   j["Param2"] = c.Param2;
   j["Param3"] = c.Param3;
   j["Flag"] = c.Flag;
-  j["Progress"] = c.Progress ? Encode(*c.Progress) : Json(nullptr);
+  j["Progress"] = c.Progress ? Writer::Encode(*c.Progress) : Json(nullptr);
   return j;
 }
 
@@ -419,40 +420,13 @@ std::vector<BatchCommandDTO> ProfileJson::DecodeCommands(const Json& json) {
 }
 
 Json ProfileJson::EncodeProfile(const PlayerDataDTO& p) {
-  return Json{{"Level", p.Level},
-              {"Balance", EncodePtr(p.Balance)},
-              {"Materials", EncodePtr(p.Materials)},
-              {"Inventory", EncodeList(p.Inventory)},
-              {"DailyShop", EncodePtr(p.DailyShop)},
-              {"Chests", p.Chests},
-              {"Opened", p.Opened},
-              {"StarterPack", EncodePtr(p.StarterPack)},
-              {"SkipAllAds", p.SkipAllAds},
-              {"FrioPackAvailable", p.FrioPackAvailable},
-              {"TarenPackAvailable", p.TarenPackAvailable},
-              {"BattlePass", EncodePtr(p.BattlePass)},
-              {"Tasks", EncodePtr(p.Tasks)}};
+  return Writer::Encode(p);
 }
 
 std::shared_ptr<PlayerDataDTO> ProfileJson::DecodeProfile(const Json& j) {
   Path root;
   root.Document = "the profile";
-  RequireObject(j, root);
-  auto p = std::make_shared<PlayerDataDTO>();
-  p->Level = ReadLong(j, "Level", root);
-  p->Balance = DecodeRecord<BalanceDTO2>(j, "Balance", root, FillBalance);
-  p->Materials = DecodeRecord<MaterialsDTO>(j, "Materials", root, FillMaterials);
-  p->Inventory = DecodeRecordList<InventoryItemDTO>(j, "Inventory", root, FillInventoryItem);
-  p->DailyShop = DecodeRecord<DailyShopDTO>(j, "DailyShop", root, FillDailyShop);
-  p->Chests = ReadLong(j, "Chests", root);
-  p->Opened = ReadLong(j, "Opened", root);
-  p->StarterPack = DecodeRecord<StarterPackDTO>(j, "StarterPack", root, FillStarterPack);
-  p->SkipAllAds = ReadBool(j, "SkipAllAds", root);
-  p->FrioPackAvailable = ReadBool(j, "FrioPackAvailable", root);
-  p->TarenPackAvailable = ReadBool(j, "TarenPackAvailable", root);
-  p->BattlePass = DecodeRecord<BattlePassDTO>(j, "BattlePass", root, FillBattlePass);
-  p->Tasks = DecodeRecord<TasksDTO>(j, "Tasks", root, FillTasks);
-  return p;
+  return Reader::Decode<PlayerDataDTO>(j, root);
 }
 
 std::shared_ptr<PlayerDataDTO> ProfileJson::DecodeProfileText(std::string_view text) {
