@@ -54,16 +54,66 @@ BattlePassRewardConfig Reward(BattlePassRewardType type, int amount,
   return r;
 }
 
+// The table's operations, their outputs written as text.
+struct LocalOp {
+  using Operation = std::function<std::string(M&)>;
+
+  static Operation Upgrade(const char* type, bool withCoins) {
+    return [type, withCoins](M& m) {
+      int a, b;
+      m.LocalUpgrade(type, withCoins, a, b);
+      return Pair(a, b);
+    };
+  }
+
+  static Operation MaxUpgrade(const char* type) {
+    return [type](M& m) {
+      int a, b;
+      m.LocalMaxUpgrade(type, a, b);
+      return Pair(a, b);
+    };
+  }
+
+  static Operation RankUp(const char* type) {
+    return [type](M& m) {
+      int a, b;
+      m.LocalRankUp(type, a, b);
+      return Pair(a, b);
+    };
+  }
+
+  static std::string ClaimAdCoins(M& m) {
+    int q;
+    m.LocalClaimAdCoins(q);
+    return std::to_string(q);
+  }
+
+  static std::string ClaimAdParts(M& m) {
+    int q;
+    m.LocalClaimAdParts(q);
+    return std::to_string(q);
+  }
+
+  static std::string ClaimAdMaterials(M& m) {
+    std::string t;
+    int q;
+    m.LocalClaimAdMaterials(t, q);
+    return t + " " + std::to_string(q);
+  }
+
+  /// An operation without outputs.
+  static Operation Run(std::function<void(M&)> operation) {
+    return [operation = std::move(operation)](M& m) {
+      operation(m);
+      return std::string();
+    };
+  }
+};
+
 const std::vector<LocalCase>& Cases() {
   static const std::vector<LocalCase> cases = {
       // ---- upgrades ----
-      {"UpgradePaysTheCostInParts", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("BLASTER", false, a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+      {"UpgradePaysTheCostInParts", Nothing, LocalOp::Upgrade("BLASTER", false), "4 5",
        [](Json& p) {
          p["Balance"]["Parts"] = 25;
          p["Inventory"][0]["Level"] = 5;
@@ -71,12 +121,7 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"UpgradeWithCoinsPaysTheShortfallAndSpendsEveryPart", [](Json& p) { p["Balance"]["Parts"] = 100; },
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("BLASTER", true, a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+       LocalOp::Upgrade("BLASTER", true), "4 5",
        [](Json& p) {
          p["Balance"]["Coins"] = 987;
          p["Balance"]["Parts"] = 0;
@@ -84,33 +129,16 @@ const std::vector<LocalCase>& Cases() {
          p["Tasks"]["Items"][0]["Count"] = 4;
        },
        1, ""},
-      {"UpgradeWithCoinsWhenThePartsCoverTheCostPaysWithPartsOnly", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("BLASTER", true, a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+      {"UpgradeWithCoinsWhenThePartsCoverTheCostPaysWithPartsOnly", Nothing, LocalOp::Upgrade("BLASTER", true), "4 5",
        [](Json& p) {
          p["Balance"]["Parts"] = 25;
          p["Inventory"][0]["Level"] = 5;
          p["Tasks"]["Items"][0]["Count"] = 4;
        },
        1, ""},
-      {"UpgradeOfAnItemNotHeldDoesNothing", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("GLOVES", false, a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, ""},
+      {"UpgradeOfAnItemNotHeldDoesNothing", Nothing, LocalOp::Upgrade("GLOVES", false), "-1 -1", Nothing, 0, ""},
       {"UpgradeTaskStopsAtItsGoal", [](Json& p) { p["Tasks"]["Items"][0]["Count"] = 5; },
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("BLASTER", false, a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+       LocalOp::Upgrade("BLASTER", false), "4 5",
        [](Json& p) {
          p["Balance"]["Parts"] = 25;
          p["Inventory"][0]["Level"] = 5;
@@ -121,12 +149,7 @@ const std::vector<LocalCase>& Cases() {
          p["Balance"]["Parts"] = 450;
          p["Inventory"][0]["Level"] = 1;
        },
-       [](M& m) {
-         int a, b;
-         m.LocalMaxUpgrade("BLASTER", a, b);
-         return Pair(a, b);
-       },
-       "1 3",
+       LocalOp::MaxUpgrade("BLASTER"), "1 3",
        [](Json& p) {
          p["Balance"]["Parts"] = 25;
          p["Inventory"][0]["Level"] = 3;
@@ -134,12 +157,7 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"MaxUpgradeStopsAtTheRanksHighestLevel", [](Json& p) { p["Balance"]["Parts"] = 100000; },
-       [](M& m) {
-         int a, b;
-         m.LocalMaxUpgrade("BLASTER", a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+       LocalOp::MaxUpgrade("BLASTER"), "4 5",
        [](Json& p) {
          p["Balance"]["Parts"] = 100000 - 275;
          p["Inventory"][0]["Level"] = 5;
@@ -147,73 +165,29 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"MaxUpgradeThatAffordsNothingDoesNothing", [](Json& p) { p["Balance"]["Parts"] = 274; },
-       [](M& m) {
-         int a, b;
-         m.LocalMaxUpgrade("BLASTER", a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, ""},
-      {"MaxUpgradeAtTheHighestLevelDoesNothing", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalMaxUpgrade("HELMET", a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, ""},
+       LocalOp::MaxUpgrade("BLASTER"), "-1 -1", Nothing, 0, ""},
+      {"MaxUpgradeAtTheHighestLevelDoesNothing", Nothing, LocalOp::MaxUpgrade("HELMET"), "-1 -1", Nothing, 0, ""},
       // ---- rank-ups ----
-      {"RankUpFromLockedSpendsThreeAndLeavesTheTask", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalRankUp("ARMOR", a, b);
-         return Pair(a, b);
-       },
-       "0 1",
+      {"RankUpFromLockedSpendsThreeAndLeavesTheTask", Nothing, LocalOp::RankUp("ARMOR"), "0 1",
        [](Json& p) {
          p["Inventory"][1]["Rank"] = 1;
          p["Materials"]["ArmorMaterials"] = 7;
        },
        1, ""},
-      {"RankUpFromRankOneSpendsEightAndAdvancesTheTask", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalRankUp("BLASTER", a, b);
-         return Pair(a, b);
-       },
-       "1 2",
+      {"RankUpFromRankOneSpendsEightAndAdvancesTheTask", Nothing, LocalOp::RankUp("BLASTER"), "1 2",
        [](Json& p) {
          p["Inventory"][0]["Rank"] = 2;
          p["Materials"]["BlasterMaterials"] = 2;
          p["Tasks"]["Items"][1]["Count"] = 1;
        },
        1, ""},
-      {"RankUpAtTheHighestRankDoesNothing", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalRankUp("BOOTS", a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, ""},
-      {"RankUpOfAnUnknownTypeIsRefusedBeforeAnyChange", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalRankUp("SHIELD", a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, "Argument: Invalid item type"},
-      {"RankUpOfAnItemNotHeldDoesNothing", Nothing,
-       [](M& m) {
-         int a, b;
-         m.LocalRankUp("GLOVES", a, b);
-         return Pair(a, b);
-       },
-       "-1 -1", Nothing, 0, ""},
+      {"RankUpAtTheHighestRankDoesNothing", Nothing, LocalOp::RankUp("BOOTS"), "-1 -1", Nothing, 0, ""},
+      {"RankUpOfAnUnknownTypeIsRefusedBeforeAnyChange", Nothing, LocalOp::RankUp("SHIELD"), "-1 -1", Nothing, 0,
+       "Argument: Invalid item type"},
+      {"RankUpOfAnItemNotHeldDoesNothing", Nothing, LocalOp::RankUp("GLOVES"), "-1 -1", Nothing, 0, ""},
       // ---- chests and materials ----
       {"OpenChestUsesOneChestAndAddsTheMaterials", Nothing,
-       [](M& m) {
-         m.LocalOpenChest("GLOVES", 4, true);
-         return std::string();
-       },
-       "",
+       LocalOp::Run([](M& m) { m.LocalOpenChest("GLOVES", 4, true); }), "",
        [](Json& p) {
          p["Chests"] = 0;
          p["Opened"] = 4;
@@ -221,42 +195,23 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"OpenChestWithNoChestLeftKeepsZeroAndCountsTheOpening", [](Json& p) { p["Chests"] = 0; },
-       [](M& m) {
-         m.LocalOpenChest("GLOVES", 4, true);
-         return std::string();
-       },
-       "",
+       LocalOp::Run([](M& m) { m.LocalOpenChest("GLOVES", 4, true); }), "",
        [](Json& p) {
          p["Opened"] = 4;
          p["Materials"]["GlovesMaterials"] = 14;
        },
        1, ""},
       {"PickFromAnOpenChestOnlyAddsMaterials", Nothing,
-       [](M& m) {
-         m.LocalOpenChest("KNEE_PADS", 2, false);
-         return std::string();
-       },
-       "", [](Json& p) { p["Materials"]["KneePadsMaterials"] = 12; }, 1, ""},
-      {"CollectMaterialAddsTheQuantity", Nothing,
-       [](M& m) {
-         m.LocalCollectMaterial("HELMET", 3);
-         return std::string();
-       },
-       "", [](Json& p) { p["Materials"]["HelmetMaterials"] = 13; }, 1, ""},
+       LocalOp::Run([](M& m) { m.LocalOpenChest("KNEE_PADS", 2, false); }), "",
+       [](Json& p) { p["Materials"]["KneePadsMaterials"] = 12; }, 1, ""},
+      {"CollectMaterialAddsTheQuantity", Nothing, LocalOp::Run([](M& m) { m.LocalCollectMaterial("HELMET", 3); }), "",
+       [](Json& p) { p["Materials"]["HelmetMaterials"] = 13; }, 1, ""},
       // Refused as the server refuses it: nothing changes and no event is raised (the key is logged).
       {"CollectMaterialOfAnUnknownTypeAddsNothing", Nothing,
-       [](M& m) {
-         m.LocalCollectMaterial("helmet", 3);
-         return std::string();
-       },
-       "", Nothing, 0, ""},
+       LocalOp::Run([](M& m) { m.LocalCollectMaterial("helmet", 3); }), "", Nothing, 0, ""},
       // ---- daily shop ----
       {"PurchaseMaterialsClaimsTheFirstOfferOfTheType", Nothing,
-       [](M& m) {
-         m.LocalPurchaseMaterials("ARMOR", 120, 10);
-         return std::string();
-       },
-       "",
+       LocalOp::Run([](M& m) { m.LocalPurchaseMaterials("ARMOR", 120, 10); }), "",
        [](Json& p) {
          p["DailyShop"]["Items"][0]["Claimed"] = true;
          p["Balance"]["Coins"] = 880;
@@ -265,83 +220,38 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"PurchaseOfAClaimedOfferIsRefusedBeforeAnyChange", Nothing,
-       [](M& m) {
-         m.LocalPurchaseMaterials("JETPACK", 80, 6);
-         return std::string();
-       },
-       "", Nothing, 0, "InvalidOperation: Daily offer already claimed"},
+       LocalOp::Run([](M& m) { m.LocalPurchaseMaterials("JETPACK", 80, 6); }), "", Nothing, 0,
+       "InvalidOperation: Daily offer already claimed"},
       {"PurchaseWithoutAnOfferOfTheTypeDoesNothing", Nothing,
-       [](M& m) {
-         m.LocalPurchaseMaterials("HELMET", 10, 1);
-         return std::string();
-       },
-       "", Nothing, 0, ""},
-      {"RotateDailyShopTakesTheCoins", Nothing,
-       [](M& m) {
-         m.LocalRotateDailyShop(50);
-         return std::string();
-       },
-       "", [](Json& p) { p["Balance"]["Coins"] = 950; }, 1, ""},
-      {"PurchasePartsTakesCoinsAndAddsParts", Nothing,
-       [](M& m) {
-         m.LocalPurchaseParts(30, 500);
-         return std::string();
-       },
-       "",
+       LocalOp::Run([](M& m) { m.LocalPurchaseMaterials("HELMET", 10, 1); }), "", Nothing, 0, ""},
+      {"RotateDailyShopTakesTheCoins", Nothing, LocalOp::Run([](M& m) { m.LocalRotateDailyShop(50); }), "",
+       [](Json& p) { p["Balance"]["Coins"] = 950; }, 1, ""},
+      {"PurchasePartsTakesCoinsAndAddsParts", Nothing, LocalOp::Run([](M& m) { m.LocalPurchaseParts(30, 500); }), "",
        [](Json& p) {
          p["Balance"]["Coins"] = 970;
          p["Balance"]["Parts"] = 800;
        },
        1, ""},
       // ---- ad-rewarded offers ----
-      {"ClaimAdCoins", Nothing,
-       [](M& m) {
-         int q;
-         m.LocalClaimAdCoins(q);
-         return std::to_string(q);
-       },
-       "50",
+      {"ClaimAdCoins", Nothing, LocalOp::ClaimAdCoins, "50",
        [](Json& p) {
          p["DailyShop"]["Coins"]["Claimed"] = true;
          p["Balance"]["Coins"] = 1050;
          p["Tasks"]["Items"][2]["Count"] = 1;
        },
        1, ""},
-      {"ClaimAdCoinsTwiceIsRefused", [](Json& p) { p["DailyShop"]["Coins"]["Claimed"] = true; },
-       [](M& m) {
-         int q;
-         m.LocalClaimAdCoins(q);
-         return std::to_string(q);
-       },
+      {"ClaimAdCoinsTwiceIsRefused", [](Json& p) { p["DailyShop"]["Coins"]["Claimed"] = true; }, LocalOp::ClaimAdCoins,
        "-1", Nothing, 0, "InvalidOperation: Coins already claimed"},
-      {"ClaimAdParts", Nothing,
-       [](M& m) {
-         int q;
-         m.LocalClaimAdParts(q);
-         return std::to_string(q);
-       },
-       "200",
+      {"ClaimAdParts", Nothing, LocalOp::ClaimAdParts, "200",
        [](Json& p) {
          p["DailyShop"]["Parts"]["Claimed"] = true;
          p["Balance"]["Parts"] = 500;
          p["Tasks"]["Items"][2]["Count"] = 1;
        },
        1, ""},
-      {"ClaimAdPartsTwiceIsRefused", [](Json& p) { p["DailyShop"]["Parts"]["Claimed"] = true; },
-       [](M& m) {
-         int q;
-         m.LocalClaimAdParts(q);
-         return std::to_string(q);
-       },
+      {"ClaimAdPartsTwiceIsRefused", [](Json& p) { p["DailyShop"]["Parts"]["Claimed"] = true; }, LocalOp::ClaimAdParts,
        "-1", Nothing, 0, "InvalidOperation: Parts already claimed"},
-      {"ClaimAdMaterials", Nothing,
-       [](M& m) {
-         std::string t;
-         int q;
-         m.LocalClaimAdMaterials(t, q);
-         return t + " " + std::to_string(q);
-       },
-       "GLOVES 5",
+      {"ClaimAdMaterials", Nothing, LocalOp::ClaimAdMaterials, "GLOVES 5",
        [](Json& p) {
          p["DailyShop"]["Materials"]["Claimed"] = true;
          p["Materials"]["GlovesMaterials"] = 15;
@@ -357,38 +267,23 @@ const std::vector<LocalCase>& Cases() {
        },
        "|-1", Nothing, 0, "InvalidOperation: Materials already claimed"},
       // ---- skip-ad tokens ----
-      {"SkipAdSpendsOneToken", Nothing,
-       [](M& m) {
-         m.LocalSkipAd();
-         return std::string();
-       },
-       "", [](Json& p) { p["Balance"]["SkipAds"] = 1; }, 1, ""},
+      {"SkipAdSpendsOneToken", Nothing, LocalOp::Run([](M& m) { m.LocalSkipAd(); }), "",
+       [](Json& p) { p["Balance"]["SkipAds"] = 1; }, 1, ""},
       {"SkipAdWithoutTokensIsRefused", [](Json& p) { p["Balance"]["SkipAds"] = 0; },
-       [](M& m) {
-         m.LocalSkipAd();
-         return std::string();
-       },
-       "", Nothing, 0, "InvalidOperation: No skips available"},
+       LocalOp::Run([](M& m) { m.LocalSkipAd(); }), "", Nothing, 0, "InvalidOperation: No skips available"},
       // ---- reward track ----
-      {"UnlockTierAddsCoresAndTakesCoins", Nothing,
-       [](M& m) {
-         m.LocalUnlockTier(20, 50);
-         return std::string();
-       },
-       "",
+      {"UnlockTierAddsCoresAndTakesCoins", Nothing, LocalOp::Run([](M& m) { m.LocalUnlockTier(20, 50); }), "",
        [](Json& p) {
          p["Balance"]["PowerCores"] = 60;
          p["Balance"]["Coins"] = 950;
        },
        1, ""},
-      {"ClaimFreeTierGrantsEachRewardInOrder", Nothing,
-       [](M& m) {
+      {"ClaimFreeTierGrantsEachRewardInOrder", Nothing, LocalOp::Run([](M& m) {
          m.LocalClaimTier(1, false,
                           {Reward(BattlePassRewardType::Coins, 100), Reward(BattlePassRewardType::Parts, 50),
                            Reward(BattlePassRewardType::Materials, 3, Item("BLASTER")),
                            Reward(BattlePassRewardType::None, 999)});
-         return std::string();
-       },
+       }),
        "",
        [](Json& p) {
          p["BattlePass"]["FreeClaimed"] = {0, 1};
@@ -398,10 +293,9 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"ClaimPremiumTierOfATierWhoseFreeRewardWasTaken", [](Json& p) { p["BattlePass"]["Premium"] = true; },
-       [](M& m) {
+       LocalOp::Run([](M& m) {
          m.LocalClaimTier(0, true, {Reward(BattlePassRewardType::Materials, 2, Item("JETPACK"))});
-         return std::string();
-       },
+       }),
        "",
        [](Json& p) {
          p["BattlePass"]["Premium"] = true;
@@ -410,96 +304,45 @@ const std::vector<LocalCase>& Cases() {
        },
        1, ""},
       {"ClaimOfAClaimedTierIsRefusedBeforeAnyChange", Nothing,
-       [](M& m) {
-         m.LocalClaimTier(0, false, {Reward(BattlePassRewardType::Coins, 100)});
-         return std::string();
-       },
-       "", Nothing, 0, "InvalidOperation: Tier already claimed"},
-      {"ClaimBonusTakesTheCoinsOnce", Nothing,
-       [](M& m) {
-         m.LocalClaimBonus(500);
-         return std::string();
-       },
-       "",
+       LocalOp::Run([](M& m) { m.LocalClaimTier(0, false, {Reward(BattlePassRewardType::Coins, 100)}); }), "", Nothing,
+       0, "InvalidOperation: Tier already claimed"},
+      {"ClaimBonusTakesTheCoinsOnce", Nothing, LocalOp::Run([](M& m) { m.LocalClaimBonus(500); }), "",
        [](Json& p) {
          p["BattlePass"]["BonusClaimed"] = true;
          p["Balance"]["Coins"] = 1500;
        },
        1, ""},
       {"ClaimBonusTwiceIsRefused", [](Json& p) { p["BattlePass"]["BonusClaimed"] = true; },
-       [](M& m) {
-         m.LocalClaimBonus(500);
-         return std::string();
-       },
-       "", Nothing, 0, "InvalidOperation: Bonus already claimed"},
+       LocalOp::Run([](M& m) { m.LocalClaimBonus(500); }), "", Nothing, 0, "InvalidOperation: Bonus already claimed"},
       // ---- daily tasks ----
-      {"ClaimTaskGrantsTheRewardsAboveZero", Nothing,
-       [](M& m) {
-         m.LocalClaimTask("kill");
-         return std::string();
-       },
-       "",
+      {"ClaimTaskGrantsTheRewardsAboveZero", Nothing, LocalOp::Run([](M& m) { m.LocalClaimTask("kill"); }), "",
        [](Json& p) {
          p["Tasks"]["Items"][3]["Claimed"] = true;
          p["Balance"]["Coins"] = 1150;
          p["Materials"]["BootsMaterials"] = 14;
        },
        1, ""},
-      {"ClaimTaskNotInTheListDoesNothing", Nothing,
-       [](M& m) {
-         m.LocalClaimTask("Kill");
-         return std::string();
-       },
-       "", Nothing, 0, ""},
+      {"ClaimTaskNotInTheListDoesNothing", Nothing, LocalOp::Run([](M& m) { m.LocalClaimTask("Kill"); }), "", Nothing,
+       0, ""},
       {"ClaimTaskWhileTasksAreLockedDoesNothing", [](Json& p) { p["Tasks"]["Unlocked"] = false; },
-       [](M& m) {
-         m.LocalClaimTask("kill");
-         return std::string();
-       },
-       "", Nothing, 0, ""},
+       LocalOp::Run([](M& m) { m.LocalClaimTask("kill"); }), "", Nothing, 0, ""},
       {"ClaimOfATaskBelowItsGoalDoesNothing", [](Json& p) { p["Tasks"]["Items"][3]["Count"] = 9; },
-       [](M& m) {
-         m.LocalClaimTask("kill");
-         return std::string();
-       },
-       "", Nothing, 0, ""},
-      {"ClaimOfAClaimedTaskIsRefused", Nothing,
-       [](M& m) {
-         m.LocalClaimTask("missile");
-         return std::string();
-       },
-       "", Nothing, 0, "InvalidOperation: Task already claimed"},
+       LocalOp::Run([](M& m) { m.LocalClaimTask("kill"); }), "", Nothing, 0, ""},
+      {"ClaimOfAClaimedTaskIsRefused", Nothing, LocalOp::Run([](M& m) { m.LocalClaimTask("missile"); }), "", Nothing,
+       0, "InvalidOperation: Task already claimed"},
       {"ProgressTaskStopsAtTheGoal", [](Json& p) { p["Tasks"]["Items"][0]["Count"] = 4; },
-       [](M& m) {
-         m.LocalProgressTask("upgrade", 3);
-         return std::string();
-       },
-       "", [](Json& p) { p["Tasks"]["Items"][0]["Count"] = 5; }, 0, ""},
-      {"ProgressOfATaskAtItsGoalChangesNothing", Nothing,
-       [](M& m) {
-         m.LocalProgressTask("kill", 1);
-         return std::string();
-       },
+       LocalOp::Run([](M& m) { m.LocalProgressTask("upgrade", 3); }), "",
+       [](Json& p) { p["Tasks"]["Items"][0]["Count"] = 5; }, 0, ""},
+      {"ProgressOfATaskAtItsGoalChangesNothing", Nothing, LocalOp::Run([](M& m) { m.LocalProgressTask("kill", 1); }),
        "", Nothing, 0, ""},
       {"ProgressWhileTasksAreLockedChangesNothing", [](Json& p) { p["Tasks"]["Unlocked"] = false; },
-       [](M& m) {
-         m.LocalProgressTask("upgrade", 1);
-         return std::string();
-       },
-       "", Nothing, 0, ""},
+       LocalOp::Run([](M& m) { m.LocalProgressTask("upgrade", 1); }), "", Nothing, 0, ""},
       // ---- material helpers ----
       {"DecrementMaterialsOfAnUnknownTypeIsRefused", Nothing,
-       [](M& m) {
-         m.DecrementMaterials("SHIELD", 1);
-         return std::string();
-       },
-       "", Nothing, 0, "Argument: Invalid item type"},
+       LocalOp::Run([](M& m) { m.DecrementMaterials("SHIELD", 1); }), "", Nothing, 0, "Argument: Invalid item type"},
       {"IncrementMaterialsMayGoFromNegative", [](Json& p) { p["Materials"]["ArmorMaterials"] = -4; },
-       [](M& m) {
-         m.IncrementPlayerMaterials("ARMOR", 5);
-         return std::string();
-       },
-       "", [](Json& p) { p["Materials"]["ArmorMaterials"] = 1; }, 0, ""},
+       LocalOp::Run([](M& m) { m.IncrementPlayerMaterials("ARMOR", 5); }), "",
+       [](Json& p) { p["Materials"]["ArmorMaterials"] = 1; }, 0, ""},
       // ---- grants ----
       {"PurchaseCoinsAddsSixtyFourBitAmounts", Nothing,
        [](M& m) { return std::to_string(m.LocalPurchaseCoins(5000000000LL)); }, "1",
@@ -522,13 +365,7 @@ const std::vector<LocalCase>& Cases() {
        0, ""},
       // Coins pay only for the parts this upgrade misses, not for a debt of parts.
       {"UpgradeWithCoinsFromADeepPartsDebtPaysOnlyTheCost",
-       [](Json& p) { p["Balance"]["Parts"] = INT64_MIN; },
-       [](M& m) {
-         int a, b;
-         m.LocalUpgrade("BLASTER", true, a, b);
-         return Pair(a, b);
-       },
-       "4 5",
+       [](Json& p) { p["Balance"]["Parts"] = INT64_MIN; }, LocalOp::Upgrade("BLASTER", true), "4 5",
        [](Json& p) {
          p["Balance"]["Coins"] = 1000 - 20;  // ceil(0.07 x 275)
          p["Balance"]["Parts"] = 0;
