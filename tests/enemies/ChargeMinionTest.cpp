@@ -24,20 +24,9 @@ class ChargeMinionTest : public EnemyTest {
 
   /// An active charge minion at `at` facing the robot, which it knows.
   ChargeMinion* Minion(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/ChargeMinion"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* minion = go->GetComponent<ChargeMinion>();
-    Frame();
-    minion->Activate();
-    Sensor(*minion).DetectPlayer(robot->GetTransform(), false);
-    return minion;
+    return PlaceEnemy<ChargeMinion>("Prefabs/Enemies/ChargeMinion", at, FacingRobot(at));
   }
 
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
-  }
   static bool AimSounding(ChargeMinion& m) {
     return m.GetGameObject().GetComponentInChildren<ExplosiveDroidFeedback>()->Playing();
   }

@@ -34,23 +34,7 @@ class ChemistBossTest : public EnemyTest {
 
   /// An active chemist boss at `at` facing the robot, which it knows; it has run one frame.
   ChemistBoss* Boss(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/ChemistBoss"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* boss = go->GetComponent<ChemistBoss>();
-    Frame();
-    boss->Activate();
-    Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    return boss;
-  }
-  float RobotHealth() const { return robot->GetComponent<Player>()->Health(); }
-
-  /// Steps until `done` or `seconds`; the game time then.
-  template <class F>
-  float RunUntil(F done, float seconds) {
-    float end = engine->GameTime() + seconds;
-    while (!done() && engine->GameTime() < end) Frame();
-    return engine->GameTime();
+    return PlaceEnemy<ChemistBoss>("Prefabs/Enemies/ChemistBoss", at, FacingRobot(at));
   }
 
   /// Bombs thrown so far (each counted once, while it lives).

@@ -17,18 +17,7 @@ class ChemistMinionTest : public EnemyTest {
  protected:
   /// An active chemist minion at `at` facing the robot, which it knows.
   ChemistMinion* Minion(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/ChemistMinion"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* minion = go->GetComponent<ChemistMinion>();
-    Frame();
-    minion->Activate();
-    Sensor(*minion).DetectPlayer(robot->GetTransform(), false);
-    return minion;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
+    return PlaceEnemy<ChemistMinion>("Prefabs/Enemies/ChemistMinion", at, FacingRobot(at));
   }
 };
 

@@ -15,6 +15,7 @@
 #include "enemies/core/EnemyScaler.h"
 #include "enemies/core/EnemySensor.h"
 #include "enemies/training/TrainingDroid.h"
+#include "foundation/geometry/Vector3Extensions.h"
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -123,6 +124,41 @@ class EnemyTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) Frame();
   }
   void Seconds(float s) { engine->StepSeconds(s, 1.0f / 60.0f); }
+
+  /// The ground rotation at `at` that faces the robot.
+  pb::Quaternion FacingRobot(const pb::Vector3& at) const {
+    return planetbot::Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition());
+  }
+  /// An enemy of the template `prefab` at `at` turned to `facing`, after its first frame;
+  /// active and knowing the robot when `active`.
+  template <class T>
+  T* PlaceEnemy(const std::string& prefab, const pb::Vector3& at, const pb::Quaternion& facing,
+                bool active = true) {
+    auto* go = engine->Instantiate(pb::Prefab{prefab}, at, facing);
+    EXPECT_NE(go, nullptr);
+    auto* enemy = go->GetComponent<T>();
+    Frame();
+    if (active) {
+      enemy->Activate();
+      Sensor(*enemy).DetectPlayer(robot->GetTransform(), false);
+    }
+    return enemy;
+  }
+
+  /// Steps frames until `done` holds or `seconds` pass; answers the game time then.
+  template <class F>
+  float RunUntil(F done, float seconds) {
+    float end = engine->GameTime() + seconds;
+    while (!done() && engine->GameTime() < end) Frame();
+    return engine->GameTime();
+  }
+
+  float RobotHealth() const { return robot->GetComponent<planetbot::Player>()->Health(); }
+  /// The hit points the robot has lost.
+  float RobotLost() const {
+    auto* p = robot->GetComponent<planetbot::Player>();
+    return static_cast<float>(p->HP()) - p->Health();
+  }
 
   static planetbot::EnemyHealth& Health(planetbot::Enemy& e) {
     return *e.GetComponent<planetbot::EnemyHealth>();

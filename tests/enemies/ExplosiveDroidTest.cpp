@@ -34,24 +34,13 @@ class ExplosiveDroidTest : public EnemyTest {
 
   /// An active explosive droid at `at` facing the robot, which it knows.
   ExplosiveDroid* Droid(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/ExplosiveDroid"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* droid = go->GetComponent<ExplosiveDroid>();
-    Frame();
-    droid->Activate();
-    Sensor(*droid).DetectPlayer(robot->GetTransform(), false);
-    return droid;
+    return PlaceEnemy<ExplosiveDroid>("Prefabs/Enemies/ExplosiveDroid", at, FacingRobot(at));
   }
 
   int Plays(const std::string& name) const {
     for (auto& child : engine->Find("Feedback")->GetChildren())
       if (child->GetName() == name) return child->GetComponent<FeedbackPlayer>()->PlayCount();
     return -1;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
   static bool AimSounding(ExplosiveDroid& droid) {
     return droid.GetGameObject().GetComponentInChildren<ExplosiveDroidFeedback>()->Playing();

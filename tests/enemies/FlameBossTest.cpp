@@ -27,14 +27,7 @@ class FlameBossTest : public WeaponTest {
   }
   /// An active flame boss at `at` facing the robot, which it knows; it starts idle.
   FlameBoss* Boss(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/FlameBoss"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* boss = go->GetComponent<FlameBoss>();
-    Frame();
-    boss->Activate();
-    Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    return boss;
+    return PlaceEnemy<FlameBoss>("Prefabs/Enemies/FlameBoss", at, FacingRobot(at));
   }
   /// A jet of the boss's kind on its own: a box trigger around `at`.
   FlameBossFlame* Jet(const pb::Vector3& at) {
@@ -42,10 +35,6 @@ class FlameBossTest : public WeaponTest {
         { "type": "BoxCollider", "fields": { "Size": [2, 2, 2], "IsTrigger": true } },
         { "type": "FlameBossFlame", "fields": { "_stats": "Config/Enemies/FlameBossStats" } } ] }])");
     return engine->FindObjectsOfType<FlameBossFlame>().back();
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
 
   const FlameBossStats stats;

@@ -55,10 +55,6 @@ class FlameDroidTest : public EnemyTest {
   static const FlameDroidStats& Stats(const FlameDroid& d) {
     return static_cast<const FlameDroidStats&>(d.Stats());
   }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
-  }
   int Burns() const { return robot->Find("Fire")->GetComponent<pb::ParticleSystem>()->PlayCount(); }
 
   /// Steps until the enemy enters its attack state; answers the game time then.

@@ -49,10 +49,6 @@ class HomingTurretTest : public EnemyTest {
   std::vector<HomingTurretProjectile*> Missiles() const {
     return engine->FindObjectsOfType<HomingTurretProjectile>();
   }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
-  }
 };
 
 TEST_F(HomingTurretTest, ItTracksByHeadingAloneAndOutOfRangeWhileAlignedGoesBackToSweepingWithoutAShot) {

@@ -23,21 +23,7 @@ class LaserBossTest : public WeaponTest {
  protected:
   /// A laser boss at `at` facing the robot; active and knowing the robot when `active`.
   LaserBoss* Boss(const pb::Vector3& at, bool active = true) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/LaserBoss"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    EXPECT_NE(go, nullptr);
-    auto* boss = go->GetComponent<LaserBoss>();
-    Frame();
-    if (active) {
-      boss->Activate();
-      Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    }
-    return boss;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
+    return PlaceEnemy<LaserBoss>("Prefabs/Enemies/LaserBoss", at, FacingRobot(at), active);
   }
   static pb::Vector3 Beam(const LaserBossMuzzle& m) { return m.LaserLine()->GetTransform().Forward(); }
   static bool Shown(const LaserBossMuzzle& m) { return !m.LaserLine()->Hidden(); }

@@ -25,10 +25,6 @@ class LaserWallTest : public WeaponTest {
     EXPECT_NE(go, nullptr);
     return go->GetComponent<LaserWall>();
   }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
-  }
   size_t Halves() const { return engine->FindObjectsOfType<LaserWallExplode>().size(); }
   pb::Collider& RobotCollider() const { return *robot->GetComponent<pb::CharacterController>(); }
 };

@@ -31,14 +31,7 @@ class MeleeDroidTest : public EnemyTest {
 
   /// An active melee droid at `at` facing the robot, which it knows.
   MeleeDroid* Droid(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/MeleeDroid"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* droid = go->GetComponent<MeleeDroid>();
-    Frame();
-    droid->Activate();
-    Sensor(*droid).DetectPlayer(robot->GetTransform(), false);
-    return droid;
+    return PlaceEnemy<MeleeDroid>("Prefabs/Enemies/MeleeDroid", at, FacingRobot(at));
   }
 
   /// Steps until a call reaches `droid`; answers its time.
@@ -57,7 +50,6 @@ class MeleeDroidTest : public EnemyTest {
   static std::string AnimatorState(MeleeDroid& droid) {
     return droid.GetAnimator()->GetCurrentStateInfo().Name;
   }
-  float RobotHealth() const { return robot->GetComponent<Player>()->Health(); }
 
   struct Call {
     int32_t id;

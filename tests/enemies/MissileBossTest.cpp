@@ -24,22 +24,8 @@ class MissileBossTest : public EnemyTest {
   /// An active missile boss at `at` facing `yaw` (the robot when none), which knows the robot;
   /// it has run one frame.
   MissileBoss* Boss(const pb::Vector3& at, std::optional<float> yaw = std::nullopt) {
-    pb::Quaternion facing =
-        yaw ? pb::Quat::Euler(0, *yaw, 0)
-            : Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition());
-    auto* go = engine->Instantiate(pb::Prefab{"Prefabs/Enemies/MissileBoss"}, at, facing);
-    auto* boss = go->GetComponent<MissileBoss>();
-    Frame();
-    boss->Activate();
-    Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    return boss;
-  }
-  float RobotHealth() const { return robot->GetComponent<Player>()->Health(); }
-  template <class F>
-  float RunUntil(F done, float seconds) {
-    float end = engine->GameTime() + seconds;
-    while (!done() && engine->GameTime() < end) Frame();
-    return engine->GameTime();
+    return PlaceEnemy<MissileBoss>("Prefabs/Enemies/MissileBoss", at,
+                                   yaw ? pb::Quat::Euler(0, *yaw, 0) : FacingRobot(at));
   }
   int Missiles() const { return static_cast<int>(engine->FindObjectsOfType<MissileBossMissile>().size()); }
   pb::GameObject* RaiseWave(const pb::Vector3& at) {

@@ -26,10 +26,6 @@ class SeaUrchinDroidTest : public EnemyTest {
     }
     return droid;
   }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
-  }
 };
 
 TEST_F(SeaUrchinDroidTest, EveryNewHeadingTurnsMoreThanNinetyDegreesFromTheLast) {

@@ -33,16 +33,7 @@ class ShooterTest : public WeaponTest {
   /// which it knows.
   template <class Host>
   Host* Place(const std::string& kind, const pb::Vector3& at, float yaw = 0) {
-    pb::Quaternion facing =
-        planetbot::Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition());
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/" + kind}, at, facing * pb::Quat::Euler(0, yaw, 0));
-    EXPECT_NE(go, nullptr);
-    auto* host = go->GetComponent<Host>();
-    Frame();
-    host->Activate();
-    Sensor(*host).DetectPlayer(robot->GetTransform(), false);
-    return host;
+    return PlaceEnemy<Host>("Prefabs/Enemies/" + kind, at, FacingRobot(at) * pb::Quat::Euler(0, yaw, 0));
   }
 
   /// The shots in flight now, oldest first.
@@ -59,11 +50,6 @@ class ShooterTest : public WeaponTest {
   float AwaitClip(planetbot::Enemy& enemy, const std::string& state, float seconds = 5) {
     if (AnimatorState(enemy) == state) RunUntil([&] { return AnimatorState(enemy) != state; }, seconds);
     return RunUntil([&] { return AnimatorState(enemy) == state; }, seconds);
-  }
-
-  float RobotLost() const {
-    auto* p = robot->GetComponent<planetbot::Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
 };
 

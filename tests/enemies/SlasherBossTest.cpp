@@ -28,23 +28,12 @@ class SlasherBossTest : public WeaponTest {
   }
   /// An active slasher boss at `at` facing the robot, which it knows; it starts idle.
   SlasherBoss* Boss(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/SlasherBoss"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* boss = go->GetComponent<SlasherBoss>();
-    Frame();
-    boss->Activate();
-    Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    return boss;
+    return PlaceEnemy<SlasherBoss>("Prefabs/Enemies/SlasherBoss", at, FacingRobot(at));
   }
   int Plays(const std::string& name) const {
     for (auto& child : engine->Find("Feedback")->GetChildren())
       if (child->GetName() == name) return child->GetComponent<FeedbackPlayer>()->PlayCount();
     return -1;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
   std::vector<SlasherBlade*> Blades() const { return engine->FindObjectsOfType<SlasherBlade>(); }
   static float Yaw(const pb::Vector3& d) { return std::atan2(d.x, d.z) * pb::Mathf::Rad2Deg; }

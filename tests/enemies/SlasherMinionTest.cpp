@@ -19,22 +19,11 @@ class SlasherMinionTest : public EnemyTest {
  protected:
   /// An active slasher minion at `at` facing the robot, which it knows.
   SlasherMinion* Minion(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/SlasherMinion"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* minion = go->GetComponent<SlasherMinion>();
-    Frame();
-    minion->Activate();
-    Sensor(*minion).DetectPlayer(robot->GetTransform(), false);
-    return minion;
+    return PlaceEnemy<SlasherMinion>("Prefabs/Enemies/SlasherMinion", at, FacingRobot(at));
   }
   /// Frames until the whirlwind reaches `phase` (at most `seconds`).
   void RunToPhase(SlasherMinion& m, WhirlwindPhase phase, float seconds = 3) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && m.AttackState->Phase() != phase; ++i) Frame();
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
   static SlasherMinionBlades& Blades(SlasherMinion& m) {
     return *m.GetGameObject().GetComponentInChildren<SlasherMinionBlades>();

@@ -19,16 +19,8 @@ class SplashDroidTest : public EnemyTest {
  protected:
   /// An active splash droid at `at` facing the robot, which it knows.
   SplashDroid* Droid(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/SplashDroid"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* droid = go->GetComponent<SplashDroid>();
-    Frame();
-    droid->Activate();
-    Sensor(*droid).DetectPlayer(robot->GetTransform(), false);
-    return droid;
+    return PlaceEnemy<SplashDroid>("Prefabs/Enemies/SplashDroid", at, FacingRobot(at));
   }
-  float RobotHealth() const { return robot->GetComponent<Player>()->Health(); }
 };
 
 TEST_F(SplashDroidTest, EveryDeathLeavesACloudWhereTheDroidDied) {

@@ -23,26 +23,12 @@ class TeslaCoilBossTest : public WeaponTest {
  protected:
   /// A tesla coil boss at `at` facing the robot; active and knowing the robot when `active`.
   TeslaCoilBoss* Boss(const pb::Vector3& at, bool active = true) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TeslaCoilBoss"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    EXPECT_NE(go, nullptr);
-    auto* boss = go->GetComponent<TeslaCoilBoss>();
-    Frame();
-    if (active) {
-      boss->Activate();
-      Sensor(*boss).DetectPlayer(robot->GetTransform(), false);
-    }
-    return boss;
+    return PlaceEnemy<TeslaCoilBoss>("Prefabs/Enemies/TeslaCoilBoss", at, FacingRobot(at), active);
   }
   pb::GameObject* Spawn(const char* path, const pb::Vector3& at, float yaw = 0) {
     auto* go = engine->Instantiate(pb::Prefab{path}, at, pb::Quat::Euler(0, yaw, 0));
     EXPECT_NE(go, nullptr);
     return go;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
   }
 };
 

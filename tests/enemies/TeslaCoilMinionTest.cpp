@@ -24,18 +24,7 @@ class TeslaCoilMinionTest : public EnemyTest {
 
   /// An active tesla coil minion at `at` facing the robot, which it knows.
   TeslaCoilMinion* Minion(const pb::Vector3& at) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/TeslaCoilMinion"}, at,
-                            Vector3Extensions::GroundLookRotation(at, robot->GetTransform().GetPosition()));
-    auto* minion = go->GetComponent<TeslaCoilMinion>();
-    Frame();
-    minion->Activate();
-    Sensor(*minion).DetectPlayer(robot->GetTransform(), false);
-    return minion;
-  }
-  float RobotLost() const {
-    auto* p = robot->GetComponent<Player>();
-    return static_cast<float>(p->HP()) - p->Health();
+    return PlaceEnemy<TeslaCoilMinion>("Prefabs/Enemies/TeslaCoilMinion", at, FacingRobot(at));
   }
   /// Steps until the minion is in its attack state and called.
   void AwaitCall(TeslaCoilMinion& minion) {

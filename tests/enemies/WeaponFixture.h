@@ -53,16 +53,6 @@ class WeaponTest : public EnemyTest {
           R"(, "components": [ { "type": "BoxCollider", "fields": { "Size": )" + Vec(size) + "} } ] }]");
   }
 
-  /// Steps frames until `done` holds or `seconds` pass; answers the game time then.
-  template <class F>
-  float RunUntil(F done, float seconds) {
-    float end = engine->GameTime() + seconds;
-    while (!done() && engine->GameTime() < end) Frame();
-    return engine->GameTime();
-  }
-
-  float RobotHealth() const { return robot->GetComponent<planetbot::Player>()->Health(); }
-
   static constexpr float FrameTime = 1.0f / 60.0f;
 
  private:
