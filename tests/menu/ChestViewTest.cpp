@@ -28,6 +28,7 @@
 #include "platform/services/ScriptedPlayerAuthentication.h"
 #include "rules/catalogue/GearTypeKeys.h"
 #include "tests/menu/ScriptedCloudFixture.h"
+#include "tests/menu/StandInAds.h"
 
 namespace menutest {
 namespace {
@@ -51,24 +52,9 @@ class ChestViewTest : public GearFixture {
  protected:
   void SetUp() override {
     GearFixture::SetUp();
-    Ads().RewardedAvailable = true;
-    Ads().RewardOnClose = true;
-    Ads().PlaySeconds = 0;
-    planetbot::AdPresenter& presenter = planetbot::AdPresenter::Instance();
-    if (!presenter.Initialized()) {
-      presenter.ApplicationKey = "5b81e0d2a";
-      presenter.Init();
-    }
+    StandInAds::Reset();
   }
-  /// One network for the whole test program: the presenter keeps the one it started with.
-  static pb::AdMediation& Ads() {
-    static std::shared_ptr<pb::AdMediation> mediation = [] {
-      auto m = std::make_shared<pb::AdMediation>();
-      pb::AdMediation::SetDefault(m);
-      return m;
-    }();
-    return *mediation;
-  }
+  static pb::AdMediation& Ads() { return StandInAds::Network(); }
 
   static void Chests(int64_t opened, int rank = 1, int64_t materials = 0,
                      const std::function<void(planetbot::PlayerDataDTO&)>& change = {}) {

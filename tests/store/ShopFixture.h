@@ -19,7 +19,8 @@
 #include "store/ShopViewElements.h"
 #include "store/VirtualPurchasePopupAnimator.h"
 #include "store/VirtualPurchasePopupController.h"
-#include "tests/menu/MenuFixture.h"
+#include "tests/menu/GearFixture.h"
+#include "tests/menu/StandInAds.h"
 
 namespace storetest {
 
@@ -29,45 +30,20 @@ using planetbot::PlayerDataDTO;
 /// The menu as the scene builds it, with a command receiver, over a profile of the shop's own:
 /// level 8, the eight gear items at rank 1 without materials, three deals (HELMET free, BOOTS
 /// and GLOVES for coins), the three ad items open, re-roll 0 and five hours left in the period.
-/// The rewarded ads come from a stand-in network that answers in the frame after a show.
-class ShopFixture : public menutest::MenuFixture {
+/// The rewarded ads come from the stand-in network.
+class ShopFixture : public menutest::GearFixture {
  protected:
   void SetUp() override {
-    MenuFixture::SetUp();
-    stack().Remove(stack().Count());
-    analytics = std::make_shared<pb::RecordingAnalyticsService>();
-    analytics->SetInitialized(true);
-    pb::Analytics::Set(analytics);
-    Ads().RewardedAvailable = true;
-    Ads().RewardOnClose = true;
-    Ads().PlaySeconds = 0;
-    planetbot::AdPresenter& presenter = planetbot::AdPresenter::Instance();
-    if (!presenter.Initialized()) {
-      presenter.ApplicationKey = "5b81e0d2a";
-      presenter.Init();
-    }
+    GearFixture::SetUp();
+    menutest::StandInAds::Reset();
   }
   /// The stand-in network answers its start in a later frame.
   void UntilAdsReady() {
     for (int i = 0; i < 10 && !Ads().IsRewardedVideoAvailable(); ++i) Frame();
     ASSERT_TRUE(Ads().IsRewardedVideoAvailable());
   }
-  void TearDown() override {
-    MenuFixture::TearDown();
-    stack().Remove(stack().Count());
-    pb::Analytics::Set(nullptr);
-  }
 
-  /// One network for the whole test program: the presenter keeps the one it started with.
-  static pb::AdMediation& Ads() {
-    static std::shared_ptr<pb::AdMediation> mediation = [] {
-      auto m = std::make_shared<pb::AdMediation>();
-      pb::AdMediation::SetDefault(m);
-      return m;
-    }();
-    return *mediation;
-  }
-  static planetbot::PlayerCommandStack& stack() { return planetbot::PlayerCommandStack::Instance(); }
+  static pb::AdMediation& Ads() { return menutest::StandInAds::Network(); }
 
   static std::shared_ptr<PlayerDataDTO> ShopData(int level = 8, int64_t coins = 1000,
                                                  const std::function<void(PlayerDataDTO&)>& change = {}) {
@@ -135,16 +111,6 @@ class ShopFixture : public menutest::MenuFixture {
     Sounds();
   }
 
-  static int64_t Coins() {
-    int64_t coins = 0, parts = 0, skipAds = 0, cores = 0;
-    planetbot::PlayerStateManager::Instance().FindPlayerBalance(coins, parts, skipAds, cores);
-    return coins;
-  }
-  static int64_t Parts() {
-    int64_t coins = 0, parts = 0, skipAds = 0, cores = 0;
-    planetbot::PlayerStateManager::Instance().FindPlayerBalance(coins, parts, skipAds, cores);
-    return parts;
-  }
   static int64_t SkipAds() {
     int64_t coins = 0, parts = 0, skipAds = 0, cores = 0;
     planetbot::PlayerStateManager::Instance().FindPlayerBalance(coins, parts, skipAds, cores);
@@ -171,19 +137,12 @@ class ShopFixture : public menutest::MenuFixture {
     return element.Panel() && element.Panel()->Click(element);
   }
 
-  std::vector<planetbot::BatchCommandType> Queued() {
-    std::vector<planetbot::BatchCommandType> types;
-    for (auto& command : stack().Peek()) types.push_back(command.Type);
-    return types;
-  }
   std::vector<std::string> Events() const {
     std::vector<std::string> names;
     for (auto& e : analytics->Events()) names.push_back(e.Name);
     return names;
   }
 
-  std::shared_ptr<pb::RecordingAnalyticsService> analytics;
-  planetbot::PlayerCommandReceiver* receiver = nullptr;
   planetbot::ShopViewController* shop = nullptr;
   planetbot::ShopViewElements* elements = nullptr;
   planetbot::ShopViewAnimator* animator = nullptr;
