@@ -51,19 +51,12 @@ void RankUpPopupController::OnItemSelected(std::shared_ptr<const InventoryItem> 
 }
 
 void RankUpPopupController::Show() {
-  if (!_hidden) return;
-  _hidden = false;
-  _elements->Container->SetDisplay(pb::DisplayStyle::Flex);
-  _elements->Container->SetTranslatePercent(0, 0);
-  if (auto* overlay = _overlayController.Get()) overlay->Show();
+  if (!_sheet.Show(*_elements->Container, _overlayController.Get())) return;
   _animator->AnimateView = true;
 }
 
 void RankUpPopupController::Hide(bool animated) {
-  if (_hidden) return;
-  _hidden = true;
-  _elements->Container->SetTranslatePercent(0, 100);
-  if (auto* overlay = _overlayController.Get()) overlay->Hide();
+  if (!_sheet.Hide(*_elements->Container, _overlayController.Get())) return;
   _animator->AnimateView = false;
   EnableInteractions(true);
   _confirmed = false;
@@ -71,7 +64,7 @@ void RankUpPopupController::Hide(bool animated) {
 }
 
 void RankUpPopupController::OnContainerTransitionEnd() {
-  if (_hidden) _elements->Container->SetDisplay(pb::DisplayStyle::None);
+  _sheet.OnTransitionEnd(*_elements->Container);
 }
 
 void RankUpPopupController::OnCloseClick() {
@@ -80,7 +73,7 @@ void RankUpPopupController::OnCloseClick() {
 }
 
 void RankUpPopupController::OnOverlayClicked() {
-  if (!_hidden && _interactionsEnabled) Hide(true);
+  if (!_sheet.Hidden() && _interactionsEnabled) Hide(true);
 }
 
 void RankUpPopupController::OnCostInfoClick() {

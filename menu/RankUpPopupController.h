@@ -4,6 +4,7 @@
 
 #include "menu/Alerts.h"
 #include "menu/InventoryViewController.h"
+#include "menu/PopupSheet.h"
 #include "menu/RankUpPopupElements.h"
 #include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
@@ -33,7 +34,7 @@ class RankUpPopupController : public pb::Component, public IRankUpPopupEvents {
   void OnItemSelected(std::shared_ptr<const InventoryItem> localItem);
   void Show();
   void Hide(bool animated);
-  bool Hidden() const { return _hidden; }
+  bool Hidden() const { return _sheet.Hidden(); }
   bool InteractionsEnabled() const { return _interactionsEnabled; }
 
   void OnCloseClick() override;
@@ -77,7 +78,7 @@ class RankUpPopupController : public pb::Component, public IRankUpPopupEvents {
   std::shared_ptr<const InventoryItem> _localItem;
   bool _finished = false;
   bool _confirmed = false;
-  bool _hidden = true;
+  PopupSheet _sheet;
   bool _interactionsEnabled = true;
   int _oldPower = 0;
   int _newPower = 0;

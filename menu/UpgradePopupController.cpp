@@ -48,7 +48,7 @@ void UpgradePopupController::OnEnable() {
   // old level, which an open popup shows at once. While an upgrade is sent and filling, the
   // popup keeps its figures: the fill's end rebinds.
   _dataUpdated = PlayerStateManager::OnDataUpdated.Subscribe([this] {
-    if (!_hidden && _interactionsEnabled) BindView();
+    if (!_sheet.Hidden() && _interactionsEnabled) BindView();
   });
 }
 
@@ -67,20 +67,13 @@ void UpgradePopupController::OnItemSelected(std::shared_ptr<const InventoryItem>
 }
 
 void UpgradePopupController::Show() {
-  if (!_hidden) return;
-  _hidden = false;
-  _elements->Container->SetDisplay(pb::DisplayStyle::Flex);
-  _elements->Container->SetTranslatePercent(0, 0);
-  if (auto* overlay = _overlayController.Get()) overlay->Show();
+  if (!_sheet.Show(*_elements->Container, _overlayController.Get())) return;
   _animator->AnimateView = true;
   _animator->AddProgressBarAnimation();
 }
 
 void UpgradePopupController::Hide() {
-  if (_hidden) return;
-  _hidden = true;
-  _elements->Container->SetTranslatePercent(0, 100);
-  if (auto* overlay = _overlayController.Get()) overlay->Hide();
+  if (!_sheet.Hide(*_elements->Container, _overlayController.Get())) return;
   _animator->AnimateView = false;
   EnableInteractions(true);
   _finished = false;
@@ -90,7 +83,7 @@ void UpgradePopupController::Hide() {
 }
 
 void UpgradePopupController::OnContainerTransitionEnd() {
-  if (_hidden) _elements->Container->SetDisplay(pb::DisplayStyle::None);
+  _sheet.OnTransitionEnd(*_elements->Container);
 }
 
 void UpgradePopupController::OnCloseClick() {
@@ -99,7 +92,7 @@ void UpgradePopupController::OnCloseClick() {
 }
 
 void UpgradePopupController::OnOverlayClicked() {
-  if (!_hidden && _interactionsEnabled) Hide();
+  if (!_sheet.Hidden() && _interactionsEnabled) Hide();
 }
 
 void UpgradePopupController::EnableInteractions(bool enable) {

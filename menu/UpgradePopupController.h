@@ -4,6 +4,7 @@
 
 #include "menu/Alerts.h"
 #include "menu/InventoryViewController.h"
+#include "menu/PopupSheet.h"
 #include "menu/UpgradePopupElements.h"
 #include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
@@ -31,7 +32,7 @@ class UpgradePopupController : public pb::Component, public IUpgradePopupEvents 
   void OnItemSelected(std::shared_ptr<const InventoryItem> localItem);
   void Show();
   void Hide();
-  bool Hidden() const { return _hidden; }
+  bool Hidden() const { return _sheet.Hidden(); }
   bool InteractionsEnabled() const { return _interactionsEnabled; }
 
   void OnCloseClick() override;
@@ -80,7 +81,7 @@ class UpgradePopupController : public pb::Component, public IUpgradePopupEvents 
   std::shared_ptr<const InventoryItem> _localItem;
   bool _finished = false;
   bool _confirmed = false;
-  bool _hidden = true;
+  PopupSheet _sheet;
   bool _upgradedOnce = false;
   bool _interactionsEnabled = true;
   int _oldPower = 0;

@@ -53,7 +53,7 @@ void VirtualPurchasePopupController::OnEnable() {
   // re-roll or the cloud's answer replaced shows as the deal now there. A claim being filled,
   // and a claimed deal, keep their view.
   _dataUpdated = PlayerStateManager::OnDataUpdated.Subscribe([this] {
-    if (_hidden || !_interactionsEnabled || _finished || _claimed) return;
+    if (_sheet.Hidden() || !_interactionsEnabled || _finished || _claimed) return;
     DailyMaterialItemDTO current;
     if (_dailyShopItem && CurrentDeal(current)) _dailyShopItem = current;
     BindView();
@@ -87,19 +87,12 @@ void VirtualPurchasePopupController::OnDailyShopItemSelected(const DailyMaterial
 }
 
 void VirtualPurchasePopupController::Show() {
-  if (!_hidden) return;
-  _hidden = false;
-  _elements->Container->SetDisplay(pb::DisplayStyle::Flex);
-  _elements->Container->SetTranslatePercent(0, 0);
-  if (auto* overlay = _overlayController.Get()) overlay->Show();
+  if (!_sheet.Show(*_elements->Container, _overlayController.Get())) return;
   _animator->AnimateTexture = true;
 }
 
 void VirtualPurchasePopupController::Hide() {
-  if (_hidden) return;
-  _hidden = true;
-  _elements->Container->SetTranslatePercent(0, 100);
-  if (auto* overlay = _overlayController.Get()) overlay->Hide();
+  if (!_sheet.Hide(*_elements->Container, _overlayController.Get())) return;
   EnableInteractions(true);
   _animator->AnimateTexture = false;
   _confirmed = false;
@@ -116,11 +109,11 @@ void VirtualPurchasePopupController::OnClaimedClick() {
 }
 
 void VirtualPurchasePopupController::OnOverlayClicked() {
-  if (!_hidden && _interactionsEnabled) Hide();
+  if (!_sheet.Hidden() && _interactionsEnabled) Hide();
 }
 
 void VirtualPurchasePopupController::OnContainerTransitionEnd() {
-  if (_hidden) _elements->Container->SetDisplay(pb::DisplayStyle::None);
+  _sheet.OnTransitionEnd(*_elements->Container);
   if (_claimed && _dailyShopItem) {
     // Announced once, when the claimed deal's popup has slid out.
     const DailyMaterialItemDTO deal = *_dailyShopItem;

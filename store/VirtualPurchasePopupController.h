@@ -6,6 +6,7 @@
 
 #include "backend/products/ShopPartsPurchase.h"
 #include "menu/Alerts.h"
+#include "menu/PopupSheet.h"
 #include "platform/core/Component.h"
 #include "platform/core/ContentRefs.h"
 #include "platform/core/Event.h"
@@ -57,7 +58,7 @@ class VirtualPurchasePopupController : public pb::Component, public IVirtualPurc
   void OnClaimedClick() override;
   void OnContainerTransitionEnd() override;
 
-  bool Hidden() const { return _hidden; }
+  bool Hidden() const { return _sheet.Hidden(); }
   bool InteractionsEnabled() const { return _interactionsEnabled; }
   bool Claimed() const { return _claimed; }
   /// The deal shown, if any.
@@ -107,7 +108,7 @@ class VirtualPurchasePopupController : public pb::Component, public IVirtualPurc
   bool _finished = false;
   bool _confirmed = false;
   bool _claimed = false;
-  bool _hidden = true;
+  PopupSheet _sheet;
   bool _interactionsEnabled = true;
 };
 
