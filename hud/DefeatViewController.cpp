@@ -72,15 +72,6 @@ void DefeatViewController::BindLoot() {
   if (DefeatViewElements* e = View()) LootRow::Bind(*e, _inventoryConfig.get(), Colors(), false);
 }
 
-bool DefeatViewController::UseSkipAd() {
-  const PlayerLoadout& loadout = PlayerLoadout::Instance();
-  if (loadout.SkipAllAds) return true;
-  PlayerLoot& loot = PlayerLoot::Instance();
-  if (loot.UsedSkipAds() >= loadout.SkipAds) return false;
-  loot.UseSkipAd();
-  return true;
-}
-
 void DefeatViewController::GrantRewards() {
   _lootCollected = true;
   const PlayerLoot& loot = PlayerLoot::Instance();
@@ -92,7 +83,7 @@ void DefeatViewController::OnClaimClick() {
   // While the ad is out, a second tap must not ask for a second one.
   if (_lootCollected || _adPending) return;
   if (auto* audio = AudioFeedbackEvents::Instance()) audio->OnGeneralButtonTap();
-  if (UseSkipAd()) {
+  if (PlayerLoot::Instance().SkipAd(PlayerLoadout::Instance())) {
     GrantRewards();
     return;
   }

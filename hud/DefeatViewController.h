@@ -41,7 +41,6 @@ class DefeatViewController : public EndOfLevelViewController, public IDefeatView
 
   /// Keeps the loot without an ad: free when ad-free, else one of the loadout's tokens
   /// while the run has not spent them all.
-  bool UseSkipAd();
   void GrantRewards();
   void BindView();
   void BindLoot();

@@ -155,7 +155,7 @@ void WorkbenchUI::SelectUpgrade(int index) {
   _selecting = true;
   SetPickButtonsInteractable(false);
   WorkbenchUpgrade upgrade = _upgrades[index];
-  if (UseSkipAd()) {
+  if (PlayerLoot::Instance().SkipAd(PlayerLoadout::Instance())) {
     GrantUpgrade(upgrade, true);
     return;
   }
@@ -176,15 +176,6 @@ void WorkbenchUI::SelectUpgrade(int index) {
         }
       },
       true, RewardedVideoRequestSource::WorkbenchUpgrade);
-}
-
-bool WorkbenchUI::UseSkipAd() {
-  const PlayerLoadout& loadout = PlayerLoadout::Instance();
-  if (loadout.SkipAllAds) return true;
-  PlayerLoot& loot = PlayerLoot::Instance();
-  if (loot.UsedSkipAds() >= loadout.SkipAds) return false;
-  loot.UseSkipAd();
-  return true;
 }
 
 void WorkbenchUI::GrantUpgrade(WorkbenchUpgrade upgrade, bool skipAdUsed) {

@@ -46,7 +46,6 @@ class WorkbenchUI : public pb::Component {
   void ContinueWithoutUpgrade();
   /// True for an ad-free player; otherwise spends one of the run's skip-ad tokens if one is
   /// left.
-  bool UseSkipAd();
   void GrantUpgrade(WorkbenchUpgrade upgrade, bool skipAdUsed);
 
   bool Hidden() const { return _hidden; }

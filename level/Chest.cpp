@@ -105,15 +105,6 @@ void Chest::Update() {
   }
 }
 
-bool Chest::UseSkipAd() {
-  auto& loadout = PlayerLoadout::Instance();
-  if (loadout.SkipAllAds) return true;
-  auto& loot = PlayerLoot::Instance();
-  if (loot.UsedSkipAds() >= loadout.SkipAds) return false;
-  loot.UseSkipAd();
-  return true;
-}
-
 void Chest::ClaimRewardedChest() {
   // The run loot refuses it once the run is over (an ad answered after the level ended);
   // the chest is open either way.
@@ -125,7 +116,7 @@ void Chest::ClaimRewardedChest() {
 }
 
 void Chest::OpenRewarded() {
-  if (UseSkipAd()) {
+  if (PlayerLoot::Instance().SkipAd(PlayerLoadout::Instance())) {
     OpenChest();
     ClaimRewardedChest();
     return;

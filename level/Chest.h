@@ -40,7 +40,6 @@ class Chest : public pb::Component {
   void OpenChest();
   /// True without cost for an ad-free run; otherwise spends one of the run's skip-ad tokens
   /// when one is left (true), else false.
-  bool UseSkipAd();
 
   static void Describe(pb::Fields<Chest>& f);
 

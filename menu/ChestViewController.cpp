@@ -26,11 +26,6 @@ PB_REGISTER_COMPONENT(ChestViewController);
 
 namespace {
 
-/// The quantity pairs a later chest draws from, with equal chance.
-constexpr int QuantityPairs[3][2] = {{4, 3}, {3, 5}, {5, 6}};
-/// The first chest ever offers the catalogue's second and third items, three of each.
-constexpr int FirstChestQuantity = 3;
-
 void SetMusic(MainMenuMusicScene scene) {
   if (auto* music = MainMenuMusic::Instance()) music->MusicScene = scene;
 }

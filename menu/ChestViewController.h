@@ -27,6 +27,11 @@ class MainMenuController;
 /// both for a skip-ad token or a rewarded ad. Either way one chest is used.
 class ChestViewController : public pb::Component, public IChestViewEvents, public IChestViewAnimatorEvents {
  public:
+  /// The quantity pairs a later chest draws from, with equal chance.
+  static constexpr int QuantityPairs[3][2] = {{4, 3}, {3, 5}, {5, 6}};
+  /// The first chest ever offers the catalogue's second and third items, three of each.
+  static constexpr int FirstChestQuantity = 3;
+
   /// A granted material (type, quantity): the first offer's only when both were taken.
   pb::EventList<std::string, int> OnMaterialPurchased;
 

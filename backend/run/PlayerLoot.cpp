@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "backend/run/PlayerLoadout.h"
 #include "platform/core/Errors.h"
 
 namespace planetbot {
@@ -95,6 +96,13 @@ void PlayerLoot::UseWorkbench() {
 void PlayerLoot::UseSkipAd() {
   RequirePlaying("Cannot use skip ad as the level is not currently playing.");
   _usedSkipAds = Add(_usedSkipAds, 1);
+}
+
+bool PlayerLoot::SkipAd(const PlayerLoadout& loadout) {
+  if (loadout.SkipAllAds) return true;
+  if (_usedSkipAds >= loadout.SkipAds) return false;
+  UseSkipAd();
+  return true;
 }
 
 void PlayerLoot::ClaimRewardedChest() {

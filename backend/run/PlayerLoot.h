@@ -8,6 +8,8 @@
 
 namespace planetbot {
 
+class PlayerLoadout;
+
 /// What happens in one level run: its state, the loot collected, the materials picked up
 /// and counters of kills and weapon use. The level writes it, the in-level interface shows
 /// it and the loader turns it into commands once the run is over. The operations that count
@@ -54,6 +56,9 @@ class PlayerLoot {
   void UseShotgun();
   void UseWorkbench();
   void UseSkipAd();
+  /// Skips an ad of the run: free with the loadout's no-ads purchase, else by `UseSkipAd` while
+  /// the loadout's skip-ad tokens are not all spent. False when none is left.
+  bool SkipAd(const PlayerLoadout& loadout);
   void ClaimRewardedChest();
   void Victory();
   /// Without the loot kept, the coins, tech parts, power cores and pick-ups of the run are

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "level/ChestConfig.h"
 #include "level/DropLoot.h"
 #include "level/LootConfig.h"
+#include "menu/ChestViewController.h"
 #include "platform/core/Content.h"
 #include "rules/campaign/StoryConfig.h"
 #include "rules/catalogue/InventoryItem.h"
@@ -21,11 +23,20 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// The material chest's quantities, as its view draws them: the first chest offers 3 of each
-/// of two types, a later one one of three pairs with equal chance; one pick takes one side.
-constexpr double FirstChestPick = 3;
-constexpr double LaterChestPick = (4 + 3 + 3 + 5 + 5 + 6) / 6.0;
-constexpr int LargestChestPick = 6;
+/// The material chest's quantities, as its view draws them: the first chest offers the same
+/// quantity of two types, a later one one of its pairs with equal chance; one pick takes one side.
+using Chest = planetbot::ChestViewController;
+constexpr double FirstChestPick = Chest::FirstChestQuantity;
+constexpr double LaterChestPick = [] {
+  double sum = 0;
+  for (const auto& pair : Chest::QuantityPairs) sum += pair[0] + pair[1];
+  return sum / (2 * std::size(Chest::QuantityPairs));
+}();
+constexpr int LargestChestPick = [] {
+  int most = Chest::FirstChestQuantity;
+  for (const auto& pair : Chest::QuantityPairs) most = std::max({most, pair[0], pair[1]});
+  return most;
+}();
 
 /// The enemy templates of every spawn point under `node`: placed ones, and those of the wave
 /// templates its arena and boss waves release. Other templates the node places are read too,
