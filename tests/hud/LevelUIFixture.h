@@ -32,14 +32,14 @@ class LevelUIFixture : public leveltest::LevelTest {
     LevelTest::SetUp();
     analytics->SetInitialized(true);
     pb::Analytics::Set(analytics);
-    static std::shared_ptr<pb::AdMediation> mediation = [] {
-      auto m = std::make_shared<pb::AdMediation>();
-      pb::AdMediation::SetDefault(m);
+    // The presenter listens to the ad network it was first started on, whichever test of the
+    // process started it: the fixture drives that one.
+    if (!planetbot::AdPresenter::Instance().Initialized()) {
+      pb::AdMediation::SetDefault(std::make_shared<pb::AdMediation>());
       planetbot::AdPresenter::Instance().ApplicationKey = "5b81e0d2a";
       planetbot::AdPresenter::Instance().Init();
-      return m;
-    }();
-    ads = mediation.get();
+    }
+    ads = pb::AdMediation::DefaultPointer().get();
     ads->PlaySeconds = 0;
     ads->RewardedAvailable = false;
     ads->RewardOnClose = true;
