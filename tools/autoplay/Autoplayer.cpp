@@ -8,6 +8,7 @@
 #include "backend/profile/PlayerStateManager.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
+#include "enemies/LaserBoss/LaserWall.h"
 #include "enemies/SplashDroid/SplashArea.h"
 #include "enemies/TeslaCoilBoss/LightningBolt.h"
 #include "enemies/TeslaCoilBoss/LightningStorm.h"
@@ -37,6 +38,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptTargets.h"
 #include "platform/physics/Physics.h"
@@ -64,6 +66,9 @@ constexpr float MaxFleeSeconds = 1.2f;  ///< of fleeing blasts in a row, then
 constexpr float StandSeconds =
     1.5f;  ///< of fighting whatever comes down   ///< metres kept from where a lobbed bomb or missile comes
            ///< down   ///< metres a boss's strikes are kept off
+/// A laser wall's lane: half its width (2.5 m) and the robot's radius, with room to spare.
+constexpr float WallLane = 2.3f;
+constexpr float WallLookAhead = 12;  ///< metres ahead of a wall (2 s of its slide) the robot leaves its lane
 constexpr float EyeHeight = 1.2f;
 constexpr float EdgeMargin = 1.2f;  ///< metres of ground a fighting step keeps ahead of it
 constexpr float ChestReach = 1.2f;  ///< metres from a chest the robot stands to open it
@@ -91,6 +96,22 @@ pb::Vector3 Flat(pb::Vector3 v) {
 }
 
 }  // namespace
+
+bool Autoplayer::AwayFromWall(const pb::Vector3& robot, const pb::Vector3& wall,
+                              const pb::Vector3& wallVelocity, const pb::Vector3& wallForward,
+                              pb::Vector3& away, pb::Vector3& otherSide) {
+  pb::Vector3 way = Flat(pb::Vec3::SqrMagnitude(Flat(wallVelocity)) > 1e-6f ? wallVelocity : wallForward);
+  if (pb::Vec3::SqrMagnitude(way) < 1e-6f) return false;
+  way = pb::Vec3::Normalized(way);
+  const pb::Vector3 side(way.z, 0, -way.x);
+  const pb::Vector3 to = Flat(robot - wall);
+  const float along = pb::Vec3::Dot(to, way);
+  const float across = pb::Vec3::Dot(to, side);
+  if (along < -0.5f || along > WallLookAhead || std::abs(across) > WallLane) return false;
+  away = pb::Vec3::Normalized((across >= 0 ? side : -side) + way * 0.3f);
+  otherSide = pb::Vec3::Normalized((across >= 0 ? -side : side) + way * 0.3f);
+  return true;
+}
 
 std::string AutoplayResult::ToJson() const {
   nlohmann::json kills = nlohmann::json::object();
@@ -278,10 +299,36 @@ void Autoplayer::Drive(Player& player, float dt) {
   _sideStepTimer -= dt;
   _dodgeTimer -= dt;
 
-  // 0. A lobbed bomb or missile coming down near the robot: out of its blast first.
+  // 0. Out of harm first: out of the lane of a laser wall sliding at the robot (the nearest one).
+  UpdateDangers(dt);
+  {
+    float nearest = 1e9f;
+    pb::Vector3 away(0, 0, 0);
+    pb::Vector3 otherSide(0, 0, 0);
+    for (const auto& handle : _walls) {
+      LaserWall* wall = handle.Get();
+      if (!wall || wall->Hit()) continue;
+      const pb::Transform& t = wall->GetTransform();
+      pb::Vector3 out;
+      pb::Vector3 other;
+      const float d = pb::Vec3::Distance(Flat(t.GetPosition()), Flat(position));
+      if (d < nearest && AwayFromWall(position, t.GetPosition(), wall->Velocity(), t.Forward(), out, other)) {
+        nearest = d;
+        away = out;
+        otherSide = other;
+      }
+    }
+    if (nearest < 1e9f) {
+      // Never off an edge: the other side then.
+      if (!GroundBelow(position + away * 1.5f)) away = otherSide;
+      SteerOnGround(position, away);
+      return;
+    }
+  }
+
+  // Then out of the blast of a lobbed bomb or missile coming down near the robot.
   // Every blast near the robot pushes it away, the nearer the harder, and a little towards
   // the middle of the section, so that it does not flee into a wall.
-  UpdateDangers(dt);
   pb::Vector3 flee(0, 0, 0);
   for (const pb::Vector3& danger : _dangers) {
     const pb::Vector3 away = Flat(position - danger);
@@ -530,6 +577,8 @@ void Autoplayer::UpdateDangers(float dt) {
   _dangerScanTimer = 0.1f;
   _dangers.clear();
   auto& engine = pb::Engine::Current();
+  _walls.clear();
+  for (LaserWall* wall : engine.FindObjectsOfType<LaserWall>()) _walls.emplace_back(wall);
   // A bomb is dangerous from its throw to its blast (a fuse after it lands), and a smoke
   // bomb's smoke where it lies.
   for (EnemyBomb* bomb : engine.FindObjectsOfType<EnemyBomb>()) {

@@ -16,6 +16,7 @@ namespace planetbot {
 
 class Chest;
 class Enemy;
+class LaserWall;
 class Player;
 class Propeller;
 class Section;
@@ -59,6 +60,14 @@ class Autoplayer : public pb::Component {
   /// The enemy kind of an enemy object's name: "MeleeDroid(Clone)" and "MeleeDroid (2)" are
   /// "MeleeDroid".
   static std::string KindOf(const std::string& objectName);
+
+  /// The way out of the lane of a laser wall sliding along the ground: sideways, away from the
+  /// lane's middle, a little along the wall's way as well. False when the wall will not reach
+  /// the robot soon (behind it, out of its lane, or still far off). `otherSide` is the same step
+  /// to the lane's other side (for a robot at an edge). `wallVelocity` may be zero (a wall not
+  /// yet started): its `wallForward` is its way then.
+  static bool AwayFromWall(const pb::Vector3& robot, const pb::Vector3& wall, const pb::Vector3& wallVelocity,
+                           const pb::Vector3& wallForward, pb::Vector3& away, pb::Vector3& otherSide);
 
  protected:
   void Awake() override;
@@ -134,6 +143,7 @@ class Autoplayer : public pb::Component {
   float _fleeTime = 0;
   float _fleeCooldown = 0;
   std::vector<pb::Vector3> _dangers;
+  std::vector<pb::Handle<LaserWall>> _walls;  ///< the laser walls sliding, scanned with the dangers
 
   pb::Subscription _onEnemyActivated;
   pb::Subscription _onEnemyDestroyed;
