@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/presentation/Tweens.h"
 
 namespace planetbot {
@@ -11,6 +12,7 @@ PB_REGISTER_COMPONENT(MechanicalBridge);
 void MechanicalBridge::Open() {
   if (_open) return;
   _open = true;
+  pb::Log::Info("Mechanical bridge opened.");
   for (auto* part : {_bridgePart1.Get(), _bridgePart2.Get()}) {
     if (!part) continue;
     pb::Transform& t = part->GetTransform();

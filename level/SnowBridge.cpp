@@ -4,6 +4,7 @@
 #include "level/Collapse.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace planetbot {
 
@@ -13,6 +14,7 @@ void SnowBridge::Collapse() {
   if (_collapsed) return;
   _collapsed = true;
   if (auto* bridge = _bridge.Get()) bridge->Destroy();
+  pb::Log::Info("Snow bridge collapsed.");
   if (!_shatterTemplate.IsSet()) return;
   pb::Transform& t = GetTransform();
   auto* debris = pb::Engine::Current().Instantiate(_shatterTemplate, t.GetPosition(), t.GetRotation());

@@ -3,6 +3,7 @@
 #include "foundation/feedback/FeedbackEvents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/presentation/Animator.h"
 
 namespace planetbot {
@@ -27,12 +28,14 @@ void TarenBridge::SetDown(bool down) {
 void TarenBridge::Build() {
   if (!_collapsed) return;
   SetDown(false);
+  pb::Log::Info("Taren bridge built.");
   if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_TarenBridge_Open();
 }
 
 void TarenBridge::Collapse() {
   if (_collapsed) return;
   SetDown(true);
+  pb::Log::Info("Taren bridge collapsed.");
   if (auto* feedback = FeedbackEvents::Instance()) feedback->Play_TarenBridge_Close();
 }
 

@@ -18,6 +18,7 @@
 #include "level/Valve.h"
 #include "level/Workbench.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/PlayerFlyState.h"
 
@@ -114,6 +115,7 @@ TEST_F(MechanismsTest, BridgesActOncePerStateChange) {
     { "name": "Mech", "components": [ { "type": "MechanicalBridge", "fields": { "_bridgePart1": "p1", "_bridgePart2": "p2" } } ],
       "children": [ { "id": "p1", "name": "P1" }, { "id": "p2", "name": "P2", "rotation": [0, 180, 0] } ] } ])"));
   Frame(Dt);
+  pb::LogCapture log;
   auto& snow = *scene->FindObject("Snow")->GetComponent<planetbot::SnowBridge>();
   snow.Collapse();
   snow.Collapse();
@@ -146,6 +148,12 @@ TEST_F(MechanismsTest, BridgesActOncePerStateChange) {
   auto p2 = scene->FindObject("Mech")->Find("P2")->GetTransform().GetLocalRotation();
   auto expected = pb::Quat::Euler(pb::Vector3(0, 180, 0)) * pb::Quat::Euler(pb::Vector3(45, 0, 0));
   EXPECT_NEAR(std::abs(glm::dot(p2, expected)), 1, 1e-4) << "each half turns about its own x axis";
+
+  // One line for each change of state; the starting state and repeated calls say nothing.
+  EXPECT_EQ(log.Count("Snow bridge collapsed."), 1);
+  EXPECT_EQ(log.Count("Taren bridge built."), 1);
+  EXPECT_EQ(log.Count("Taren bridge collapsed."), 1);
+  EXPECT_EQ(log.Count("Mechanical bridge opened."), 1);
 }
 
 TEST_F(MechanismsTest, AMovingPlatformShuttlesAndAZeroOffsetStillRaisesBothListsEachCycle) {
