@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "LevelFixture.h"
 #include "backend/run/PlayerLoot.h"
 #include "hud/JoystickUI.h"
+#include "level/Fence.h"
 #include "level/Lift.h"
 #include "level/MechanicalBridge.h"
 #include "level/MovingPlatform.h"
@@ -17,6 +20,8 @@
 #include "level/SnowBridge.h"
 #include "level/TarenBridge.h"
 #include "level/Teleport.h"
+#include "level/Valve.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
@@ -25,6 +30,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/presentation/VirtualCamera.h"
 #include "player/Player.h"
+#include "rules/campaign/LevelConfig.h"
 #include "rules/campaign/StoryConfig.h"
 
 namespace leveltest {
@@ -252,6 +258,112 @@ TEST_F(LevelContentTest, EveryGapOnAStagesPathHasARespawnPointOnTheGroundBeforeI
     }
   }
   EXPECT_GT(gapsSeen, 0) << "the campaign's obstacle sections have gaps to fly over";
+}
+
+/// A bridge kind: the planet that teaches it and whether one of its bridges carries the robot now.
+struct BridgeKind {
+  planetbot::PlanetName Planet;
+  std::string Component;
+  std::function<std::vector<pb::Component*>(pb::Engine&)> Find;
+  std::function<bool(pb::Component&)> Carries;
+};
+
+template <class T>
+std::vector<pb::Component*> BridgesOfKind(pb::Engine& engine) {
+  std::vector<pb::Component*> found;
+  for (T* c : engine.FindObjectsOfType<T>(true)) found.push_back(c);
+  return found;
+}
+
+/// The event lists of a section's own objects that content binds to other objects.
+std::vector<const pb::EventList<>*> SectionEventLists(pb::Engine& engine) {
+  std::vector<const pb::EventList<>*> lists;
+  for (auto* v : engine.FindObjectsOfType<planetbot::Valve>(true))
+    lists.insert(lists.end(), {&v->OnPassed, &v->OnEnter, &v->OnExit});
+  for (auto* f : engine.FindObjectsOfType<planetbot::Fence>(true)) lists.push_back(&f->OnOpen);
+  for (auto* s : engine.FindObjectsOfType<planetbot::Section>(true)) lists.push_back(&s->OnSectionActivated);
+  for (auto* r : engine.FindObjectsOfType<planetbot::RespawnPoint>(true)) lists.push_back(&r->OnRespawn);
+  return lists;
+}
+
+TEST_F(LevelContentTest, EachPlanetMeetsItsOwnBridgeAndTheEventsBoundToItWorkIt) {
+  using planetbot::PlanetName;
+  const std::vector<BridgeKind> kinds = {
+      {PlanetName::Frio, "SnowBridge", BridgesOfKind<planetbot::SnowBridge>,
+       [](pb::Component& c) { return !static_cast<planetbot::SnowBridge&>(c).Collapsed(); }},
+      {PlanetName::Taren, "TarenBridge", BridgesOfKind<planetbot::TarenBridge>,
+       [](pb::Component& c) { return !static_cast<planetbot::TarenBridge&>(c).Collapsed(); }},
+      {PlanetName::Sotaka, "MechanicalBridge", BridgesOfKind<planetbot::MechanicalBridge>,
+       [](pb::Component& c) { return static_cast<planetbot::MechanicalBridge&>(c).IsOpen(); }}};
+  // Whether the bridge carries the robot after each bound operation.
+  const std::map<std::string, bool> carriesAfter = {{"Collapse", false}, {"Build", true}, {"Open", true}};
+  const uint32_t ground = pb::LayerMask::GetMask({"Ground"});
+  auto groundAt = [&](const pb::Vector3& at, float& y) {
+    pb::RaycastHit hit;
+    if (!pb::Physics::Raycast(at + pb::Vector3(0, 3, 0), pb::Vector3(0, -1, 0), hit, 6, ground,
+                              pb::QueryTriggerInteraction::Ignore))
+      return false;
+    y = hit.Point.y;
+    return true;
+  };
+
+  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+  std::map<PlanetName, int> met;
+  int level = 0;
+  for (const auto& levelConfig : story->Levels) {
+    for (size_t stage = 0; stage < levelConfig->Stages.size(); ++stage, ++level) {
+      SCOPED_TRACE("player level " + std::to_string(level));
+      BuildStage(level);
+      ASSERT_TRUE(Assemble());
+      Frame();
+      for (const BridgeKind& kind : kinds) {
+        const std::vector<pb::Component*> bridges = kind.Find(*engine);
+        if (kind.Planet == levelConfig->Planet) met[kind.Planet] += static_cast<int>(bridges.size());
+        for (pb::Component* bridge : bridges) {
+          SCOPED_TRACE(kind.Component + " at z " + std::to_string(bridge->GetTransform().GetPosition().z));
+          const pb::Vector3 at = bridge->GetTransform().GetPosition();
+          // The lists that reach the bridge, and the operation each binding calls.
+          std::vector<std::pair<const pb::EventList<>*, std::string>> calls;
+          for (const pb::EventList<>* list : SectionEventLists(*engine))
+            for (const pb::EventBinding& b : list->Bindings) {
+              if (b.Target.Get() != &bridge->GetGameObject()) continue;
+              EXPECT_EQ(b.Component, kind.Component);
+              EXPECT_NE(pb::ComponentRegistry::FindMethod(*bridge, b.Method), nullptr) << b.Method;
+              EXPECT_TRUE(carriesAfter.count(b.Method)) << b.Method;
+              calls.emplace_back(list, b.Method);
+            }
+          EXPECT_FALSE(calls.empty()) << "no event of the level works the bridge";
+          const bool raised = std::any_of(calls.begin(), calls.end(), [&](const auto& c) {
+            return carriesAfter.count(c.second) && carriesAfter.at(c.second);
+          });
+          EXPECT_TRUE(kind.Carries(*bridge) || raised) << "a bridge that starts down must be brought up";
+          // A bridge that carries the robot is walkable from one end to the other, flush with the
+          // ground it joins (the top of every section's floor is at the height of its origin); one
+          // that does not leaves its gap open.
+          auto expectSpan = [&](const std::string& when) {
+            float y = 0;
+            const bool carries = kind.Carries(*bridge);
+            EXPECT_EQ(groundAt(at, y), carries) << when << ": the middle of the span";
+            if (!carries) return;
+            for (float dz : {-2.5f, 2.5f}) {
+              ASSERT_TRUE(groundAt(at + pb::Vector3(0, 0, dz), y)) << when << " at " << dz;
+              EXPECT_NEAR(y, at.y, 0.05f) << when << " at " << dz;
+            }
+          };
+          expectSpan("at the start");
+          for (const auto& [list, method] : calls) {
+            if (!carriesAfter.count(method)) continue;
+            list->Invoke();
+            Seconds(1.25f);
+            EXPECT_EQ(kind.Carries(*bridge), carriesAfter.at(method)) << method;
+            expectSpan("after " + method);
+          }
+        }
+      }
+    }
+  }
+  for (const BridgeKind& kind : kinds)
+    EXPECT_GT(met[kind.Planet], 0) << kind.Component << " is met on no stage of its planet";
 }
 
 TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {

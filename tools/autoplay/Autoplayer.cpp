@@ -481,6 +481,9 @@ void Autoplayer::Drive(Player& player, float dt) {
         continue;
       pb::GameObject* blade = propeller->GetGameObject().Find("Blade");
       if (blade && std::abs(blade->GetTransform().Right().y) > BladeFlat) {
+        // Waiting for the blade is not being stuck: no step aside comes of it.
+        _progressAnchor = position;
+        _progressTimer = 0;
         ReleaseStick();
         return;
       }
@@ -499,8 +502,19 @@ void Autoplayer::Drive(Player& player, float dt) {
     }
   } else {
     _crossedGap = false;
-    if (_jetpackTimer <= 0 && GroundBelow(position) &&
-        (!GroundBelow(position + direction * 1.6f) || trapNear)) {
+    const pb::Vector3 ahead = position + direction * 1.6f;
+    const bool gapAhead = GroundBelow(position) && !GroundBelow(ahead);
+    // The jetpack does not fly in a bridge section: a gap there is a bridge not yet down, and
+    // the robot waits at its edge (unless the gap lies in the obstacle section beyond).
+    Section* beyond = nullptr;
+    if (gapAhead && section->PlayType() == SectionPlayType::Bridge &&
+        !(loader->WorldToSection(ahead, beyond) && beyond &&
+          beyond->PlayType() == SectionPlayType::Obstacle)) {
+      _sideStepTimer = 0;
+      ReleaseStick();
+      return;
+    }
+    if (_jetpackTimer <= 0 && GroundBelow(position) && (gapAhead || trapNear)) {
       Press(Jetpack);
       _jetpackTimer = 1.0f;
     }
