@@ -17,6 +17,8 @@ namespace planetbot {
 class SmokeBomb : public EnemyBomb {
  public:
   bool Smoking() const { return _damageTimer != nullptr; }
+  /// Metres around the bomb within which its smoke hurts.
+  float SmokeRadius() const { return BossStats().SmokeBombRadius; }
 
   static void Describe(pb::Fields<SmokeBomb>& f) {
     DescribeBomb(f);

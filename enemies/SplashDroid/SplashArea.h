@@ -16,6 +16,8 @@ namespace planetbot {
 class SplashArea : public pb::Component {
  public:
   void DealDamage();
+  /// Metres around the cloud within which it hurts.
+  float DamageRadius() const { return _stats ? _stats->SplashDamageRadius : 0; }
 
   static void Describe(pb::Fields<SplashArea>& f) {
     f.Field("_stats", &SplashArea::_stats).Field("_splashParticles", &SplashArea::_splashParticles);

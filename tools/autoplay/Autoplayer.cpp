@@ -8,6 +8,9 @@
 #include "backend/profile/PlayerStateManager.h"
 #include "backend/run/PlayerLoadout.h"
 #include "backend/run/PlayerLoot.h"
+#include "enemies/ChemistBoss/ChemistBoss.h"
+#include "enemies/ChemistBoss/ExplosiveBomb.h"
+#include "enemies/ChemistBoss/SmokeBomb.h"
 #include "enemies/LaserBoss/LaserWall.h"
 #include "enemies/SplashDroid/SplashArea.h"
 #include "enemies/TeslaCoilBoss/LightningBolt.h"
@@ -62,28 +65,28 @@ constexpr float BossKeepAway = 7;
 /// Metres from a landing bomb or blast that the robot flees: wider than a boss bomb's blast
 /// (3.5 m), so a volley is fled in time.
 constexpr float DangerRadius = 5;
-constexpr float MaxFleeSeconds = 1.2f;  ///< of fleeing blasts in a row, then
-constexpr float StandSeconds =
-    1.5f;  ///< of fighting whatever comes down   ///< metres kept from where a lobbed bomb or missile comes
-           ///< down   ///< metres a boss's strikes are kept off
+/// Metres kept beyond the edge of a cloud that hurts: it reaches the robot's body, not its centre.
+constexpr float SmokeMargin = 1.0f;
+constexpr float StrikeMargin = 1.5f;    ///< metres kept beyond the reach of a boss's strike
+constexpr float ExitSeconds = 0.5f;     ///< a way out of smoke or a blast is kept this long once out
+constexpr float MaxFleeSeconds = 1.2f;  ///< of fleeing other dangers in a row, then
+constexpr float StandSeconds = 1.5f;    ///< of fighting whatever comes down
 /// A laser wall's lane: half its width (2.5 m) and the robot's radius, with room to spare.
 constexpr float WallLane = 2.3f;
 constexpr float WallLookAhead = 12;  ///< metres ahead of a wall (2 s of its slide) the robot leaves its lane
 constexpr float EyeHeight = 1.2f;
-constexpr float EdgeMargin = 1.2f;  ///< metres of ground a fighting step keeps ahead of it
-constexpr float ChestReach = 1.2f;  ///< metres from a chest the robot stands to open it
-constexpr float ChestPatience = 8;
-constexpr float LootSeconds = 3;  ///< seconds of standing by an opened chest for its loot     ///< seconds of
-                                  ///< standing at a chest before leaving it
+constexpr float EdgeMargin = 1.2f;      ///< metres of ground a fighting step keeps ahead of it
+constexpr float ChestReach = 1.2f;      ///< metres from a chest the robot stands to open it
+constexpr float ChestPatience = 8;      ///< seconds of standing at a chest before leaving it
+constexpr float LootSeconds = 3;        ///< seconds of standing by an opened chest for its loot
 constexpr float TrapAheadDistance = 4;  ///< metres ahead a trap makes the robot take off (it rises in 0.5 s)
 constexpr float TrapBehind = 1.5f;      ///< metres past a trap before landing
-constexpr float TrapWidth = 2.5f;
+constexpr float TrapWidth = 2.5f;       ///< metres to the side of the path a trap still counts
 constexpr float LandingRun = 3.0f;      ///< metres of ground ahead for a landing
 constexpr float LandingSeconds = 0.7f;  ///< of resting the stick after cutting the jetpack off
 constexpr float PropellerWait = 2.5f;   ///< metres short of a propeller the robot waits
 constexpr float PropellerPass = 1.2f;   ///< metres short of it from which it walks on whatever the blade does
-constexpr float BladeFlat = 0.25f;  ///< the blade's slope (sine) under which it lies flat enough       ///<
-                                    ///< metres to the side of the path a trap still counts
+constexpr float BladeFlat = 0.25f;      ///< the blade's slope (sine) under which it lies flat enough
 
 std::string ActiveScenePath() {
   pb::Scene* scene = pb::Engine::Current().Scenes().GetActiveScene();
@@ -329,12 +332,35 @@ void Autoplayer::Drive(Player& player, float dt) {
   // Then out of the blast of a lobbed bomb or missile coming down near the robot.
   // Every blast near the robot pushes it away, the nearer the harder, and a little towards
   // the middle of the section, so that it does not flee into a wall.
-  pb::Vector3 flee(0, 0, 0);
-  for (const pb::Vector3& danger : _dangers) {
-    const pb::Vector3 away = Flat(position - danger);
-    const float d = pb::Vec3::Magnitude(away);
-    if (d >= DangerRadius) continue;
-    flee += (d > 0.1f ? away / d : pb::Vector3(1, 0, 0)) * (DangerRadius - d);
+  auto awayFrom = [&](const std::vector<pb::Vector3>& places) {
+    pb::Vector3 away(0, 0, 0);
+    for (const pb::Vector3& danger : places) {
+      const pb::Vector3 off = Flat(position - danger);
+      const float d = pb::Vec3::Magnitude(off);
+      if (d >= DangerRadius) continue;
+      away += (d > 0.1f ? off / d : pb::Vector3(1, 0, 0)) * (DangerRadius - d);
+    }
+    return away;
+  };
+  const pb::Vector3 flee = awayFrom(_dangers);
+  const float middle = section->NextSectionLink().x - position.x;
+  const pb::Vector3 toMiddle(std::clamp(middle * 0.1f, -0.5f, 0.5f), 0, 0);
+  // A boss's explosive bomb kills a robot caught at its heart: its landing point is always fled.
+  // Smoke hurts for as long as the robot stands in it and does not follow it: it is left
+  // whatever else comes down. A push straight away from either can end against a wall, and
+  // clouds on either side cancel out, so the way out is searched for; once out, the robot
+  // walks on that way a moment, so it does not dither at the edge.
+  _exitTimer -= dt;
+  if (NearBlast(position) || InSmoke(position, SmokeMargin)) {
+    if (const auto out = WayOut(position)) {
+      _exit = *out;
+      _exitTimer = ExitSeconds;
+      SteerOnGround(position, *out);
+      return;
+    }
+  } else if (_exitTimer > 0 && !NearBlast(position + _exit * EdgeMargin)) {
+    SteerOnGround(position, _exit);
+    return;
   }
   // Throwers that keep throwing would keep the robot running for good, its blaster silent: after
   // a while of fleeing it stands and fights for a moment whatever comes down.
@@ -345,9 +371,7 @@ void Autoplayer::Drive(Player& player, float dt) {
     _fleeTime = 0;
     _fleeCooldown = StandSeconds;
   } else {
-    const float centre = section->NextSectionLink().x - position.x;
-    SteerOnGround(position,
-                  pb::Vec3::Normalized(flee) + pb::Vector3(std::clamp(centre * 0.1f, -0.5f, 0.5f), 0, 0));
+    SteerOnGround(position, pb::Vec3::Normalized(flee) + toMiddle, true);
     return;
   }
 
@@ -595,12 +619,34 @@ void Autoplayer::UpdateDangers(float dt) {
   for (LaserWall* wall : engine.FindObjectsOfType<LaserWall>()) _walls.emplace_back(wall);
   // A bomb is dangerous from its throw to its blast (a fuse after it lands), and a smoke
   // bomb's smoke where it lies.
+  _clouds.clear();
+  _blasts.clear();
+  _strikes.clear();
   for (EnemyBomb* bomb : engine.FindObjectsOfType<EnemyBomb>()) {
-    if (bomb->Flying()) _dangers.push_back(bomb->Data.Destination);
-    _dangers.push_back(bomb->GetTransform().GetPosition());
+    if (auto* smoke = dynamic_cast<SmokeBomb*>(bomb); smoke && smoke->Smoking()) {
+      _clouds.push_back({bomb->GetTransform().GetPosition(), smoke->SmokeRadius()});
+    } else if (auto* explosive = dynamic_cast<ExplosiveBomb*>(bomb)) {
+      // Where a boss's explosive bomb comes down is known from its throw; once it has gone off
+      // it is harmless.
+      if (explosive->Exploded()) continue;
+      if (bomb->Flying()) _blasts.push_back(bomb->Data.Destination);
+      _blasts.push_back(bomb->GetTransform().GetPosition());
+    } else {
+      if (bomb->Flying()) _dangers.push_back(bomb->Data.Destination);
+      _dangers.push_back(bomb->GetTransform().GetPosition());
+    }
   }
   for (SplashArea* cloud : engine.FindObjectsOfType<SplashArea>())
-    _dangers.push_back(cloud->GetTransform().GetPosition());
+    _clouds.push_back({cloud->GetTransform().GetPosition(), cloud->DamageRadius()});
+  // The chemist boss's chase ends in a strike around it that knocks the robot down: kept clear
+  // of while it runs.
+  for (ChemistBoss* boss : engine.FindObjectsOfType<ChemistBoss>()) {
+    if (!boss->Active()) continue;
+    IEnemyState* state = boss->CurrentState().get();
+    if (!dynamic_cast<ChemistBossChase*>(state) && !dynamic_cast<ChemistBossMelee*>(state)) continue;
+    const auto& stats = static_cast<const ChemistBossStats&>(boss->Stats());
+    _strikes.push_back({boss->GetTransform().GetPosition(), stats.MeleeRange + StrikeMargin});
+  }
   for (MissileBossMissile* missile : engine.FindObjectsOfType<MissileBossMissile>())
     if (missile->Active()) _dangers.push_back(missile->Data.Destination);
   // The tesla coil boss's storms strike where they stand, its bolts where they snake.
@@ -608,6 +654,58 @@ void Autoplayer::UpdateDangers(float dt) {
     _dangers.push_back(storm->GetTransform().GetPosition());
   for (LightningBolt* bolt : engine.FindObjectsOfType<LightningBolt>())
     _dangers.push_back(bolt->GetTransform().GetPosition());
+}
+
+bool Autoplayer::InSmoke(const pb::Vector3& point, float margin) const {
+  for (const Zone& cloud : _clouds)
+    if (pb::Vec3::Distance(Flat(point), Flat(cloud.At)) < cloud.Radius + margin) return true;
+  return false;
+}
+
+bool Autoplayer::NearBlast(const pb::Vector3& point) const {
+  for (const pb::Vector3& blast : _blasts)
+    if (pb::Vec3::Distance(Flat(point), Flat(blast)) < DangerRadius) return true;
+  for (const Zone& strike : _strikes)
+    if (pb::Vec3::Distance(Flat(point), Flat(strike.At)) < strike.Radius) return true;
+  return false;
+}
+
+std::optional<pb::Vector3> Autoplayer::WayOut(const pb::Vector3& position) const {
+  // Rings of points around the robot, nearest first: the first ring with ground clear of smoke
+  // and of blasts wins, and on it the point farthest from the blasts, other dangers and bosses
+  // (whose strikes knock the robot down where it stands).
+  std::vector<pb::Vector3> bosses;
+  for (const auto& handle : _activeEnemies)
+    if (Enemy* enemy = handle.Get(); enemy && enemy->IsBoss() && enemy->Active())
+      bosses.push_back(enemy->GetTransform().GetPosition());
+  const std::vector<pb::Vector3>& keptFrom = bosses;
+  constexpr int Directions = 16;
+  // A wall, a ledge or a cover in the way is not a way out.
+  static const uint32_t walls = pb::LayerMask::GetMask({"Ground", "Covers"});
+  const pb::Vector3 knee(0, 0.5f, 0);
+  for (float step : {1.5f, 3.0f, 4.5f, 6.0f, 7.5f}) {
+    std::optional<pb::Vector3> best;
+    float bestSafety = -1;
+    for (int k = 0; k < Directions; ++k) {
+      const float angle = 2 * 3.14159265f * static_cast<float>(k) / Directions;
+      const pb::Vector3 way(std::sin(angle), 0, std::cos(angle));
+      const pb::Vector3 point = position + way * step;
+      if (InSmoke(point, SmokeMargin * 2) || NearBlast(point) || !GroundBelow(point) ||
+          !GroundBelow(position + way * std::min(step, EdgeMargin)) ||
+          pb::Physics::Linecast(position + knee, point + knee, walls))
+        continue;
+      float safety = 2 * DangerRadius;
+      for (const std::vector<pb::Vector3>* list : {&_blasts, &_dangers, &keptFrom})
+        for (const pb::Vector3& danger : *list)
+          safety = std::min(safety, pb::Vec3::Distance(Flat(point), Flat(danger)));
+      if (safety > bestSafety) {
+        bestSafety = safety;
+        best = way;
+      }
+    }
+    if (best) return best;
+  }
+  return std::nullopt;
 }
 
 void Autoplayer::UpdateTraps(float dt) {
@@ -711,12 +809,18 @@ Enemy* Autoplayer::NearestEnemyOfSection(const Section& section, const pb::Vecto
   return best;
 }
 
-void Autoplayer::SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction) {
+void Autoplayer::SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction, bool throughSmoke) {
   // A fight, a dodge or a retreat never walks off an edge (a narrow bridge); only the way on
   // flies over gaps.
   const pb::Vector3 flat = Flat(direction);
   if (pb::Vec3::Magnitude(flat) > 1e-4f && GroundBelow(position) &&
       !GroundBelow(position + pb::Vec3::Normalized(flat) * EdgeMargin)) {
+    ReleaseStick();
+    return;
+  }
+  // Nor does it walk into smoke from clear air, unless it flees something worse.
+  if (!throughSmoke && pb::Vec3::Magnitude(flat) > 1e-4f && !InSmoke(position, SmokeMargin) &&
+      InSmoke(position + pb::Vec3::Normalized(flat) * EdgeMargin, SmokeMargin)) {
     ReleaseStick();
     return;
   }

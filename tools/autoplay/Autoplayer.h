@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -88,6 +89,10 @@ class Autoplayer : public pb::Component {
   Enemy* NearestEnemyInSight(const pb::Vector3& from, float range, float& distance) const;
   /// Where lobbed bombs and missiles in flight will come down, scanned ten times a second.
   void UpdateDangers(float dt);
+  bool InSmoke(const pb::Vector3& point, float margin) const;
+  bool NearBlast(const pb::Vector3& point) const;
+  /// The direction of the nearest ground clear of smoke and blasts, if there is one in reach.
+  std::optional<pb::Vector3> WayOut(const pb::Vector3& position) const;
   /// Where the traps of the level stand, scanned once a second in obstacle sections.
   void UpdateTraps(float dt);
   /// A trap from 1.5 m behind to `ahead` metres ahead along the path.
@@ -99,7 +104,7 @@ class Autoplayer : public pb::Component {
   Enemy* NearestEnemyOfSection(const Section& section, const pb::Vector3& from) const;
   void Steer(const pb::Vector3& direction);
   /// `Steer`, or a rest when the step would leave the ground.
-  void SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction);
+  void SteerOnGround(const pb::Vector3& position, const pb::Vector3& direction, bool throughSmoke = false);
   void ReleaseStick();
   void Press(const std::string& path);
   bool TapElement(const std::string& element);
@@ -144,6 +149,16 @@ class Autoplayer : public pb::Component {
   float _fleeCooldown = 0;
   std::vector<pb::Vector3> _dangers;
   std::vector<pb::Handle<LaserWall>> _walls;  ///< the laser walls sliding, scanned with the dangers
+  /// A round patch of ground that hurts.
+  struct Zone {
+    pb::Vector3 At;
+    float Radius = 0;
+  };
+  std::vector<pb::Vector3> _blasts;  ///< where explosive bombs go off: always fled
+  std::vector<Zone> _clouds;         ///< smoke lying where it hurts: always left
+  std::vector<Zone> _strikes;        ///< the reach of a boss's coming strike: always kept out of
+  pb::Vector3 _exit{0, 0, 0};        ///< the way out of smoke or a blast being walked
+  float _exitTimer = 0;
 
   pb::Subscription _onEnemyActivated;
   pb::Subscription _onEnemyDestroyed;
