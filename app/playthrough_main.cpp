@@ -11,8 +11,9 @@
 // directory and log per stage, report.json and report.md. The exit status is 0 when every
 // stage asked for was won, apart from those --not-won-yet names (the README lists them); one
 // of those that is won now is reported, so that the list can shrink. --progression also sums
-// the loot of the stages won, in order, and fails when a sum is off the progression table of
-// the content's README.md by more than its tolerance.
+// what the stages won added to the stored profile, in order (what a new player who wins them
+// once each holds), and fails when a sum is off the progression table of the content's
+// README.md by more than its tolerance, or when a stage's gain is not the loot it collected.
 
 #include <algorithm>
 #include <array>
@@ -192,9 +193,30 @@ std::map<int, std::array<double, 4>> ReadProgressionTable(const fs::path& readme
   return table;
 }
 
-/// Sums the loot the stages won reported (coins, parts, power cores, and the materials picked up
-/// in the level: the playthrough leaves the victory's material chest closed) and compares each
-/// sum with the table's over the same stages. True when every sum is within the bounds.
+/// What a stage's run added to the profile the cloud stores: coins, tech parts, power cores and
+/// materials (a summary without a balance, the tutorial's fresh profile, counts as empty).
+std::array<double, 4> ProfileGain(const StageRun& r) {
+  auto balance = [](const nlohmann::json& profile, const char* key) {
+    return profile.contains("Balance") ? profile["Balance"].value(key, 0.0) : 0.0;
+  };
+  auto materials = [](const nlohmann::json& profile) {
+    double sum = 0;
+    if (profile.contains("Materials"))
+      for (const auto& [name, count] : profile["Materials"].items()) sum += count.get<double>();
+    return sum;
+  };
+  const nlohmann::json& before = r.ProfileBefore;
+  const nlohmann::json& after = r.ProfileAfter;
+  return {balance(after, "Coins") - balance(before, "Coins"),
+          balance(after, "Parts") - balance(before, "Parts"),
+          balance(after, "PowerCores") - balance(before, "PowerCores"), materials(after) - materials(before)};
+}
+
+/// A new player's profile after winning the stages won, each once and in order: sums what each
+/// of those runs added to the stored profile (coins, parts, power cores, and the materials picked
+/// up in the level: the playthrough leaves the victory's material chest closed) and compares each
+/// sum with the table's over the same stages. Every stage's gain must also be the loot its level
+/// collected: loot the cloud did not keep is a fault. True when every sum is within the bounds.
 bool CheckProgression(const Options& options, const std::vector<StageRun>& runs) {
   const fs::path readme = fs::path(options.Content) / "README.md";
   const auto table = ReadProgressionTable(readme);
@@ -213,16 +235,26 @@ bool CheckProgression(const Options& options, const std::vector<StageRun>& runs)
     }
     ++won;
     const nlohmann::json& loot = r.Result["Loot"];
-    actual[0] += loot.value("Coins", 0.0);
-    actual[1] += loot.value("Parts", 0.0);
-    actual[2] += loot.value("PowerCores", 0.0);
-    actual[3] += loot.value("Materials", 0.0);
-    for (size_t i = 0; i < expected.size(); ++i) expected[i] += row->second[i];
+    const std::array<double, 4> collected = {loot.value("Coins", 0.0), loot.value("Parts", 0.0),
+                                             loot.value("PowerCores", 0.0), loot.value("Materials", 0.0)};
+    const std::array<double, 4> gain = ProfileGain(r);
+    if (gain != collected) {
+      std::cout << "progression: stage " << r.Stage << " collected " << collected[0] << " coins, "
+                << collected[1] << " tech parts, " << collected[2] << " power cores and " << collected[3]
+                << " materials, but its stored profile gained " << gain[0] << ", " << gain[1] << ", "
+                << gain[2] << " and " << gain[3] << "\n";
+      return false;
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+      actual[i] += gain[i];
+      expected[i] += row->second[i];
+    }
   }
   const char* names[] = {"coins", "tech parts", "power cores", "materials picked up"};
   bool within = true;
-  std::cout << "progression over the " << won << " stages won (within " << ProgressionShortfall * 100
-            << " % under to " << ProgressionExcess * 100 << " % over the table):";
+  std::cout << "progression: a new player's profile after the " << won << " stages won (within "
+            << ProgressionShortfall * 100 << " % under to " << ProgressionExcess * 100
+            << " % over the table):";
   for (size_t i = 0; i < expected.size(); ++i) {
     const bool ok = actual[i] >= (1 - ProgressionShortfall) * expected[i] &&
                     actual[i] <= (1 + ProgressionExcess) * expected[i];
