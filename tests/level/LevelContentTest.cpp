@@ -366,6 +366,34 @@ TEST_F(LevelContentTest, EachPlanetMeetsItsOwnBridgeAndTheEventsBoundToItWorkIt)
     EXPECT_GT(met[kind.Planet], 0) << kind.Component << " is met on no stage of its planet";
 }
 
+TEST_F(LevelContentTest, EveryMovingPlatformIsSetGoingByAnEventOfItsLevel) {
+  // A platform travels only once something plays it; one left standing in its gap carries nobody.
+  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+  int platforms = 0;
+  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
+    SCOPED_TRACE("player level " + std::to_string(level));
+    BuildStage(level);
+    ASSERT_TRUE(Assemble());
+    Frame();
+    for (auto* platform : engine->FindObjectsOfType<planetbot::MovingPlatform>(true)) {
+      ++platforms;
+      const pb::Vector3 start = platform->GetTransform().GetPosition();
+      int plays = 0;
+      for (const pb::EventList<>* list : SectionEventLists(*engine))
+        for (const pb::EventBinding& b : list->Bindings)
+          if (b.Target.Get() == &platform->GetGameObject() && b.Component == "MovingPlatform" &&
+              b.Method == "Play") {
+            ++plays;
+            list->Invoke();
+          }
+      EXPECT_GT(plays, 0) << "no event plays the platform at z " << start.z;
+      Seconds(1);
+      EXPECT_GT(pb::Vec3::Distance(platform->GetTransform().GetPosition(), start), 1) << "at z " << start.z;
+    }
+  }
+  EXPECT_GT(platforms, 0);
+}
+
 TEST_F(LevelContentTest, TheTutorialIsWonByWalkingToTheEndMarker) {
   StartRun(0);
   pb::LogCapture log;
