@@ -128,25 +128,28 @@ int CharacterController::Move(const Vector3& motion) {
   }
 
   // 2. Sideways with slides along what is hit; steep ground is a wall.
-  Vector3 remaining = horizontal;
-  for (int i = 0; i < MaxSlides && Vec3::SqrMagnitude(remaining) > Tiny * Tiny; ++i) {
-    float length = Vec3::Magnitude(remaining);
-    Vector3 dir = remaining / length;
-    float free = Sweep(pos, remaining, normal, hit);
-    pos += dir * free;
-    if (!hit) break;
-    _flags |= Sides;
-    Vector3 n = normal;
-    if (!Walkable(n) || stepUp > 0) {
-      // While lifted by the step height the slide stays level: the down pass finds the floor.
-      n.y = 0;
-      n = Vec3::Normalized(n);
-      if (n == Vec3::Zero) break;
+  auto slide = [&](bool lifted) {
+    Vector3 remaining = horizontal;
+    for (int i = 0; i < MaxSlides && Vec3::SqrMagnitude(remaining) > Tiny * Tiny; ++i) {
+      float length = Vec3::Magnitude(remaining);
+      Vector3 dir = remaining / length;
+      float free = Sweep(pos, remaining, normal, hit);
+      pos += dir * free;
+      if (!hit) break;
+      _flags |= Sides;
+      Vector3 n = normal;
+      if (!Walkable(n) || lifted) {
+        // While lifted by the step height the slide stays level: the down pass finds the floor.
+        n.y = 0;
+        n = Vec3::Normalized(n);
+        if (n == Vec3::Zero) break;
+      }
+      Vector3 left = dir * (length - free);
+      remaining = left - n * glm::dot(left, n);
+      if (glm::dot(remaining, horizontal) <= 0) break;
     }
-    Vector3 left = dir * (length - free);
-    remaining = left - n * glm::dot(left, n);
-    if (glm::dot(remaining, horizontal) <= 0) break;
-  }
+  };
+  slide(stepUp > 0);
 
   // 3. Down: the step height back, plus the fall asked for.
   float down = stepUp + std::max(-motion.y, 0.0f);
@@ -155,11 +158,11 @@ int CharacterController::Move(const Vector3& motion) {
     pos.y -= free;
     if (hit && normal.y > 0) {
       _flags |= Below;
-      // A step up onto ground too steep to stand on is undone.
+      // A step up onto ground too steep to stand on is undone: the move is made again on the
+      // level, sliding along what it meets (a ledge too high to step onto is a wall).
       if (!Walkable(normal) && stepUp > 0 && pos.y > start.y + 1e-3f) {
         pos = start;
-        float again = Sweep(pos, horizontal, normal, hit);
-        pos += Vec3::Normalized(horizontal) * again;
+        slide(false);
         float fall = Sweep(pos, Vector3(0, -std::max(-motion.y, 0.0f), 0), normal, hit);
         pos.y -= fall;
       }

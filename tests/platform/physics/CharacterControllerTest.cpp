@@ -33,13 +33,29 @@ TEST_F(ControllerTest, SettlesOnTheFloorAndIsGrounded) {
   EXPECT_TRUE(cc->GetCollisionFlags() & CharacterController::Below);
 }
 
-TEST_F(ControllerTest, SlidesAlongAWallItRunsIntoAtAnAngle) {
-  Box("Wall", {0, 1, 3}, {20, 2, 1});  // its near face at z 2.5
-  Walk({0, 0, 0}, 10);
-  Walk({2, 0, 4}, 90);  // 1.5 s diagonally into the wall
-  EXPECT_NEAR(Pos().z, 2.5f - cc->Radius - cc->SkinWidth, 0.05f);
-  EXPECT_GT(Pos().x, 2.0f) << "kept moving along the wall";
-  EXPECT_TRUE(cc->IsGrounded());
+TEST_F(ControllerTest, SlidesAlongAWallOrALedgeTooHighToStepOntoThatItRunsIntoAtAnAngle) {
+  struct Case {
+    const char* what;
+    float height;
+    Vector3 velocity;
+    float along;  ///< metres it gets along the face in 1.5 s at least
+  };
+  // A ledge above the step offset lifts the controller by the step height and lands it on the
+  // ledge's edge, too steep to stand on: that step is undone, and the slide must not be.
+  for (const Case& c : {Case{"wall", 2, {2, 0, 4}, 2.0f}, Case{"ledge", 0.5f, {2, 0, 4}, 2.0f},
+                        Case{"ledge, nearly head on", 0.5f, {1, 0, 6}, 1.0f}}) {
+    SCOPED_TRACE(c.what);
+    auto* wall = Box("Wall", {0, c.height / 2, 3}, {20, c.height, 1});  // its near face at z 2.5
+    robot->GetTransform().SetPosition({0, 0.1f, 0});
+    Walk({0, 0, 0}, 10);
+    Walk(c.velocity, 90);  // 1.5 s diagonally into the wall
+    EXPECT_NEAR(Pos().z, 2.5f - cc->Radius - cc->SkinWidth, 0.05f);
+    EXPECT_GT(Pos().x, c.along) << "kept moving along the face";
+    EXPECT_LT(Pos().y, 0.15f);
+    EXPECT_TRUE(cc->IsGrounded());
+    Object::Destroy(wall);
+    engine.Step(0);
+  }
 }
 
 TEST_F(ControllerTest, ClimbsStepsUpToTheStepOffsetAndStopsAtHigherOnes) {
