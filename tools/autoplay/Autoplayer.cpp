@@ -22,6 +22,7 @@
 #include "foundation/time/SceneName.h"
 #include "hud/AttackUI.h"
 #include "hud/TutorialUI.h"
+#include "hud/WorkbenchUI.h"
 #include "level/Chest.h"
 #include "level/FirePlatform.h"
 #include "level/Gameplay.h"
@@ -250,6 +251,9 @@ void Autoplayer::UpdateLevel(float dt) {
     ReleaseStick();
     return;
   }
+  // The workbench's offer stops game time until it is answered: with a skip-ad token the robot
+  // takes the first upgrade, else it goes on without one.
+  if (AnswerWorkbench(dt)) return;
   // A lesson that eases time to a stop waits for the button it pulses; game time (and with
   // it every timer here) stands still until that button is used.
   TutorialUI* banner = TutorialUI::Instance();
@@ -845,6 +849,37 @@ void Autoplayer::Press(const std::string& path) {
   if (!_pressed.empty()) return;
   pb::InputSystem::Current().WriteControl(path, 1.0f);
   _pressed = path;
+}
+
+bool Autoplayer::AnswerWorkbench(float dt) {
+  WorkbenchUI* shown = nullptr;
+  for (WorkbenchUI* offer : pb::Engine::Current().FindObjectsOfType<WorkbenchUI>())
+    if (!offer->Hidden()) shown = offer;
+  if (!shown) {
+    _offerTime = 0;
+    return false;
+  }
+  ReleaseStick();
+  // Once its sheet has slid in.
+  if ((_offerTime += dt) < 1 || _tapCooldown > 0) return true;
+  const PlayerLoadout& loadout = PlayerLoadout::Instance();
+  const char* button = loadout.SkipAllAds || loadout.SkipAds > 0 ? "Popup/Upgrade0" : "Popup/Continue";
+  if (pb::GameObject* object = shown->GetGameObject().Find(button)) TapObject(*object);
+  return true;
+}
+
+bool Autoplayer::TapObject(const pb::GameObject& object) {
+  std::string path;
+  for (const pb::GameObject* o = &object; o; o = o->GetParent()) path = "/" + o->GetName() + path;
+  if (const pb::Scene* scene = object.GetScene()) path = scene->GetName() + path;
+  const pb::ScriptTarget target = pb::ScriptTargets::Object(path);
+  if (!target.Found || !target.Shown) return false;
+  auto& input = pb::InputSystem::Current();
+  input.PointerDown(0, target.Centre);
+  input.PointerUp(0, target.Centre);
+  pb::Log::Info("Autoplayer: tapped \"" + object.GetName() + "\".");
+  _tapCooldown = 1.5f;
+  return true;
 }
 
 bool Autoplayer::TapElement(const std::string& element) {

@@ -108,6 +108,10 @@ class Autoplayer : public pb::Component {
   void ReleaseStick();
   void Press(const std::string& path);
   bool TapElement(const std::string& element);
+  /// Taps a canvas object, found by its path in its scene.
+  bool TapObject(const pb::GameObject& object);
+  /// True while a workbench offer is shown (and answered once its sheet is in).
+  bool AnswerWorkbench(float dt);
   bool GroundBelow(const pb::Vector3& at) const;
 
   Phase _phase = Phase::Menu;
@@ -159,6 +163,7 @@ class Autoplayer : public pb::Component {
   std::vector<Zone> _strikes;        ///< the reach of a boss's coming strike: always kept out of
   pb::Vector3 _exit{0, 0, 0};        ///< the way out of smoke or a blast being walked
   float _exitTimer = 0;
+  float _offerTime = 0;  ///< seconds the workbench offer has been shown
 
   pb::Subscription _onEnemyActivated;
   pb::Subscription _onEnemyDestroyed;
