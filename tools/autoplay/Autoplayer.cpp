@@ -11,6 +11,7 @@
 #include "enemies/ChemistBoss/ChemistBoss.h"
 #include "enemies/ChemistBoss/ExplosiveBomb.h"
 #include "enemies/ChemistBoss/SmokeBomb.h"
+#include "enemies/FlameBoss/FlameBoss.h"
 #include "enemies/LaserBoss/LaserWall.h"
 #include "enemies/SplashDroid/SplashArea.h"
 #include "enemies/TeslaCoilBoss/LightningBolt.h"
@@ -45,6 +46,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptTargets.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "player/Player.h"
 
@@ -69,6 +71,7 @@ constexpr float DangerRadius = 5;
 /// Metres kept beyond the edge of a cloud that hurts: it reaches the robot's body, not its centre.
 constexpr float SmokeMargin = 1.0f;
 constexpr float StrikeMargin = 1.5f;    ///< metres kept beyond the reach of a boss's strike
+constexpr float BodyRadius = 0.5f;      ///< half the robot's width
 constexpr float ExitSeconds = 0.5f;     ///< a way out of smoke or a blast is kept this long once out
 constexpr float MaxFleeSeconds = 1.2f;  ///< of fleeing other dangers in a row, then
 constexpr float StandSeconds = 1.5f;    ///< of fighting whatever comes down
@@ -651,6 +654,19 @@ void Autoplayer::UpdateDangers(float dt) {
     const auto& stats = static_cast<const ChemistBossStats&>(boss->Stats());
     _strikes.push_back({boss->GetTransform().GetPosition(), stats.MeleeRange + StrikeMargin});
   }
+  // The flame boss's jets burn all round it while it chases: from its flame attack's start to
+  // its end the robot keeps beyond their reach.
+  for (FlameBoss* boss : engine.FindObjectsOfType<FlameBoss>()) {
+    if (!boss->Active() || !dynamic_cast<FlameBossMelee*>(boss->CurrentState().get())) continue;
+    const pb::Vector3 at = boss->GetTransform().GetPosition();
+    float reach = 0;
+    for (FlameBossFlame* jet : boss->GetGameObject().GetComponentsInChildren<FlameBossFlame>(true))
+      if (auto* volume = jet->GetComponent<pb::BoxCollider>())
+        reach = std::max(
+            reach, pb::Vec3::Distance(Flat(jet->GetTransform().TransformPoint(volume->Center)), Flat(at)) +
+                       pb::Vec3::Magnitude(Flat(volume->Size)) / 2);
+    _strikes.push_back({at, reach + StrikeMargin});
+  }
   for (MissileBossMissile* missile : engine.FindObjectsOfType<MissileBossMissile>())
     if (missile->Active()) _dangers.push_back(missile->Data.Destination);
   // The tesla coil boss's storms strike where they stand, its bolts where they snake.
@@ -684,9 +700,26 @@ std::optional<pb::Vector3> Autoplayer::WayOut(const pb::Vector3& position) const
       bosses.push_back(enemy->GetTransform().GetPosition());
   const std::vector<pb::Vector3>& keptFrom = bosses;
   constexpr int Directions = 16;
-  // A wall, a ledge or a cover in the way is not a way out.
-  static const uint32_t walls = pb::LayerMask::GetMask({"Ground", "Covers"});
+  // A wall, a ledge, a ramp's side, a cover or a closed gate in the way of the robot's body is
+  // not a way out.
+  static const uint32_t walls = pb::LayerMask::GetMask({"Default", "Ground", "Covers", "Ramps"});
   const pb::Vector3 knee(0, 0.5f, 0);
+  auto blocked = [&](const pb::Vector3& way, const pb::Vector3& point) {
+    const pb::Vector3 side = pb::Vector3(way.z, 0, -way.x) * BodyRadius;
+    for (const pb::Vector3& off : {pb::Vector3(0, 0, 0), side, -side})
+      if (pb::Physics::Linecast(position + knee + off, point + knee + off, walls,
+                                pb::QueryTriggerInteraction::Ignore))
+        return true;
+    return false;
+  };
+  // Out of a strike's reach means away from the striker: a way past it is no way out.
+  auto towardsStriker = [&](const pb::Vector3& way) {
+    for (const Zone& strike : _strikes)
+      if (pb::Vec3::Distance(Flat(position), Flat(strike.At)) < strike.Radius &&
+          pb::Vec3::Dot(way, Flat(position - strike.At)) < 0)
+        return true;
+    return false;
+  };
   for (float step : {1.5f, 3.0f, 4.5f, 6.0f, 7.5f}) {
     std::optional<pb::Vector3> best;
     float bestSafety = -1;
@@ -695,8 +728,8 @@ std::optional<pb::Vector3> Autoplayer::WayOut(const pb::Vector3& position) const
       const pb::Vector3 way(std::sin(angle), 0, std::cos(angle));
       const pb::Vector3 point = position + way * step;
       if (InSmoke(point, SmokeMargin * 2) || NearBlast(point) || !GroundBelow(point) ||
-          !GroundBelow(position + way * std::min(step, EdgeMargin)) ||
-          pb::Physics::Linecast(position + knee, point + knee, walls))
+          !GroundBelow(position + way * std::min(step, EdgeMargin)) || towardsStriker(way) ||
+          blocked(way, point))
         continue;
       float safety = 2 * DangerRadius;
       for (const std::vector<pb::Vector3>* list : {&_blasts, &_dangers, &keptFrom})
