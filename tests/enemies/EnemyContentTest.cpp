@@ -501,7 +501,7 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
         Case{"Sotaka/Sections/Arena11", "ExplosiveDroid", 2},
         Case{"Frio/Sections/Arena02", "ChargeMinion", 3}, Case{"Frio/Sections/Arena04", "ChargeMinion", 3},
         Case{"Taren/Sections/ChemistMinionArena", "ChemistMinion", 3},
-        Case{"Taren/Sections/CanyonAmbush", "ChemistMinion", 2},
+        Case{"Taren/Sections/CanyonAmbush", "ChemistMinion", 4},
         Case{"Taren/Sections/TeslaMinionArena", "TeslaCoilMinion", 3},
         Case{"Taren/Sections/SplashDroidArena", "SplashDroid", 2},
         Case{"Sotaka/Sections/Arena10", "TeslaCoilMinion", 3},
