@@ -127,5 +127,26 @@ TEST_F(CampaignContentTest, EveryBossStageFightsItsLevelsBossRightBeforeItsEnd) 
   EXPECT_EQ(bossStages, 9) << "a boss at the end of each level";
 }
 
+TEST_F(CampaignContentTest, OnlyTheTutorialMeetsTheTrainingDroid) {
+  // The training droid is the plain kind of tests and harnesses; past the tutorial every stage
+  // places and sends its planet's own kinds, through its wave templates as well.
+  const std::string droid = "Prefabs/Enemies/TrainingDroid";
+  bool tutorialHasOne = false;
+  for (const auto& stage : Stages())
+    for (size_t i = 0; i < stage.Sections.size(); ++i) {
+      std::set<std::string> met = stage.Templates[i];
+      for (const auto& t : stage.Templates[i])
+        if (t.starts_with("Prefabs/Waves/") && pb::Content::Exists(t))
+          CollectTemplates(pb::Content::ReadJson(t), met);
+      if (stage.PlayerLevel == 0) {
+        tutorialHasOne = tutorialHasOne || met.contains(droid);
+        continue;
+      }
+      EXPECT_FALSE(met.contains(droid))
+          << stage.Sections[i] << " (player level " << stage.PlayerLevel << ") meets a training droid";
+    }
+  EXPECT_TRUE(tutorialHasOne) << "the tutorial teaches on training droids";
+}
+
 }  // namespace
 }  // namespace enemiestest
