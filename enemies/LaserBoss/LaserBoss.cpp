@@ -19,8 +19,6 @@ namespace planetbot {
 PB_REGISTER_COMPONENT(LaserBoss);
 PB_REGISTER_STATE_BEHAVIOUR(LaserBossMeleeBehaviour);
 
-namespace {}  // namespace
-
 float LaserBossState::DistanceToTarget(const EnemyContext& context) {
   if (!context.Target) return std::numeric_limits<float>::infinity();
   return pb::Vec3::Magnitude(context.Target->GetPosition() - context.Enemy->GetPosition());

@@ -10,8 +10,6 @@
 
 namespace planetbot {
 
-namespace {}  // namespace
-
 bool InReachAndSight(const EnemyContext& context, float distance) {
   if (!context.Target) return false;
   return Vector3Extensions::GroundDistance(context.Enemy->GetPosition(), context.Target->GetPosition()) <=

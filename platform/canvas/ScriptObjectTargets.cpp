@@ -18,20 +18,12 @@ namespace pb {
 
 namespace {
 
-std::string PathOf(const GameObject& object) {
-  std::vector<const GameObject*> chain;
-  for (const GameObject* o = &object; o; o = o->GetParent()) chain.push_back(o);
-  std::string path = object.GetScene() ? object.GetScene()->GetName() : std::string();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "/" + (*it)->GetName();
-  return path;
-}
-
 ScriptTarget Resolve(const std::string& path) {
   ScriptTarget target;
   target.Seen = "not found";
   for (RectTransform* rect : Engine::Current().FindObjectsOfType<RectTransform>(true)) {
     const GameObject& object = rect->GetGameObject();
-    if (PathOf(object) != path) continue;
+    if (ScriptObjectPath(object) != path) continue;
     target.Found = true;
     target.Settled = true;  // canvas widgets have no style transitions
     if (!object.ActiveInHierarchy()) {
@@ -70,6 +62,14 @@ std::string PickAt(Vector2 screenPoint) {
 }
 
 }  // namespace
+
+std::string ScriptObjectPath(const GameObject& object) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &object; o; o = o->GetParent()) chain.push_back(o);
+  std::string path = object.GetScene() ? object.GetScene()->GetName() : std::string();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "/" + (*it)->GetName();
+  return path;
+}
 
 void RegisterScriptObjectTargets() {
   ScriptTargets::SetObjectResolver(Resolve, PickAt);

@@ -422,6 +422,14 @@ void CollectSpawns(const Json& object, pb::Vector3 offset, float yaw, std::vecto
   for (auto& child : object.value("children", Json::array())) CollectSpawns(child, at, turned, into);
 }
 
+/// Every enemy placed in a section scene (`section` under "Game/Scenes/").
+std::vector<SpawnPoint> SpawnsOf(const std::string& section) {
+  const Json scene = pb::Content::ReadJson("Game/Scenes/" + section);
+  std::vector<SpawnPoint> spawns;
+  for (auto& o : scene["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+  return spawns;
+}
+
 TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
   struct Case {
     const char* section;
@@ -430,9 +438,7 @@ TEST_F(EnemyContentTest, MeleeDroidsArePlacedInTheirArenasAwayFromTheValves) {
   for (Case c : {Case{"Frio/Sections/Arena04Barrel", 3}, Case{"Frio/Sections/Arena04", 3},
                  Case{"Frio/Sections/Arena05", 2}, Case{"Sotaka/Sections/Arena03", 2}}) {
     SCOPED_TRACE(c.section);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     size_t droids = 0, patrols = 0;
     for (auto& s : spawns) {
       if (s.Template != "Prefabs/Enemies/MeleeDroid") continue;
@@ -508,9 +514,7 @@ TEST_F(EnemyContentTest, TheDashingKindsArePlacedInTheirArenasAwayFromTheValves)
         Case{"Sotaka/Sections/Arena09", "SplashDroid", 3}, Case{"Sotaka/Sections/Arena17", "ChargeMinion", 2},
         Case{"Sotaka/Sections/Arena17", "ChemistMinion", 2}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     size_t count = 0;
     for (auto& s : spawns) {
       if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
@@ -603,9 +607,7 @@ TEST_F(EnemyContentTest, TheFlameKindsTurretsAndRocketDroidsArePlacedInTheirAren
         Case{"Sotaka/Sections/Arena16", "HomingTurret", 1},
         Case{"Sotaka/Sections/Arena18", "FlameMinion", 3}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     size_t count = 0;
     for (auto& s : spawns) {
       if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
@@ -805,9 +807,7 @@ TEST_F(EnemyContentTest, TheShootersArePlacedInTheirArenasAwayFromTheValves) {
         Case{"Sotaka/Sections/Arena14", "SniperDroidLaser", 1},
         Case{"Sotaka/Sections/Arena21", "RangedMinion", 2}}) {
     SCOPED_TRACE(std::string(c.section) + " " + c.kind);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     size_t count = 0;
     for (auto& s : spawns) {
       if (s.Template != std::string("Prefabs/Enemies/") + c.kind) continue;
@@ -828,9 +828,7 @@ TEST_F(EnemyContentTest, TheLastBossesStandAloneFacingTheValveInTheirBossSection
        {Case{"Taren/Sections/Boss05", "LaserBoss"}, Case{"Taren/Sections/Boss06", "TeslaCoilBoss"},
         Case{"Sotaka/Sections/Boss02", "LaserBoss"}, Case{"Sotaka/Sections/Boss03", "TeslaCoilBoss"}}) {
     SCOPED_TRACE(c.section);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0].Template, std::string("Prefabs/Enemies/") + c.kind);
     EXPECT_EQ(spawns[0].Position, pb::Vector3(0, 0, 30)) << "on the floor, far from the valve";
@@ -966,12 +964,11 @@ TEST_F(EnemyContentTest, EachFirstBossStandsAloneAtTheFarEndOfItsArenaFacingTheE
                  Case{"Frio/Sections/Boss03", "MissileBoss"}, Case{"Taren/Sections/Boss04", "ChemistBoss"},
                  Case{"Sotaka/Sections/Boss01", "ChemistBoss"}}) {
     SCOPED_TRACE(c.section);
-    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : section["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0].Template, std::string("Prefabs/Enemies/") + c.kind);
     EXPECT_EQ(spawns[0].Position, pb::Vector3(0, 0, 30));
+    const Json section = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
     const Json* point = nullptr;
     std::function<void(const Json&)> find = [&](const Json& o) {
       if (Component(o, "EnemySpawnPoint")) point = &o;
@@ -1129,9 +1126,7 @@ TEST_F(EnemyContentTest, TheSlashersAndTheFlameBossTheirHazardsAndTheMinionsPlac
   for (Placed c : {Placed{"Sotaka/Sections/Arena01", 2}, Placed{"Sotaka/Sections/Arena02", 3},
                    Placed{"Sotaka/Sections/Arena06", 4}, Placed{"Sotaka/Sections/Arena19", 4}}) {
     SCOPED_TRACE(c.section);
-    const Json scene = pb::Content::ReadJson(std::string("Game/Scenes/") + c.section);
-    std::vector<SpawnPoint> spawns;
-    for (auto& o : scene["objects"]) CollectSpawns(o, {0, 0, 0}, 0, spawns);
+    const std::vector<SpawnPoint> spawns = SpawnsOf(c.section);
     size_t count = 0;
     for (auto& s : spawns) {
       if (s.Template != "Prefabs/Enemies/SlasherMinion") continue;

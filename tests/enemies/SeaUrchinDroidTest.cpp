@@ -16,15 +16,8 @@ class SeaUrchinDroidTest : public EnemyTest {
  protected:
   /// A sea urchin droid at `at` facing `yaw`; with `active`, awake and past its patrol.
   SeaUrchinDroid* Urchin(const pb::Vector3& at, float yaw, bool active = true) {
-    auto* go =
-        engine->Instantiate(pb::Prefab{"Prefabs/Enemies/SeaUrchinDroid"}, at, pb::Quat::Euler(0, yaw, 0));
-    auto* droid = go->GetComponent<SeaUrchinDroid>();
-    Frame();
-    if (active) {
-      droid->Activate();
-      Sensor(*droid).DetectPlayer(robot->GetTransform(), false);
-    }
-    return droid;
+    return PlaceEnemy<SeaUrchinDroid>("Prefabs/Enemies/SeaUrchinDroid", at, pb::Quat::Euler(0, yaw, 0),
+                                      active);
   }
 };
 

@@ -50,6 +50,21 @@ class LevelContentTest : public LevelTest {
     SetUp();
     BuildLevel(level, "Config/StoryConfig", "Prefabs/Player/Robot");
   }
+
+  /// Builds and assembles every stage of the shipped campaign in turn and runs `check` on it,
+  /// with its player level and the campaign level it belongs to.
+  template <class Check>
+  void ForEveryStage(Check&& check) {
+    auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
+    int level = 0;
+    for (const auto& config : story->Levels)
+      for (size_t stage = 0; stage < config->Stages.size(); ++stage, ++level) {
+        SCOPED_TRACE("player level " + std::to_string(level));
+        BuildStage(level);
+        ASSERT_TRUE(Assemble());
+        check(level, *config);
+      }
+  }
 };
 
 TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
@@ -95,11 +110,7 @@ TEST_F(LevelContentTest, EveryStageLoadsLinksAndBuildsItsNavigationMesh) {
 TEST_F(LevelContentTest, NoPartOfAnAssembledStageBlocksALiftOrATeleport) {
   // A lift or pad counts anything inside its trigger as blocking it, so a floor or cover
   // reaching in would hold its waves back for good.
-  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
-  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
-    SCOPED_TRACE("player level " + std::to_string(level));
-    BuildStage(level);
-    ASSERT_TRUE(Assemble());
+  ForEveryStage([&](int /*level*/, const planetbot::LevelConfig&) {
     Frame();
     Frame();
     for (auto* lift : engine->FindObjectsOfType<planetbot::Lift>())
@@ -107,7 +118,7 @@ TEST_F(LevelContentTest, NoPartOfAnAssembledStageBlocksALiftOrATeleport) {
           << lift->GetName() << " at z " << lift->GetTransform().GetPosition().z;
     for (auto* pad : engine->FindObjectsOfType<planetbot::Teleport>())
       EXPECT_TRUE(pad->ReadyToSpawn()) << pad->GetName() << " at z " << pad->GetTransform().GetPosition().z;
-  }
+  });
 }
 
 /// Where a robot on the ground of an assembled level can walk off into the void: the
@@ -137,11 +148,7 @@ float FirstFallZ(float fromZ, float toZ) {
 }
 
 TEST_F(LevelContentTest, EveryStageEndsAtAnEndMarkerAndARespawnPointComesBeforeItsFirstFall) {
-  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
-  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
-    SCOPED_TRACE("player level " + std::to_string(level));
-    BuildStage(level);
-    ASSERT_TRUE(Assemble());
+  ForEveryStage([&](int /*level*/, const planetbot::LevelConfig&) {
     auto sections = LevelLoader::Instance()->Sections();
     ASSERT_FALSE(sections.empty());
     // A level is won only past the end marker of an end section, so the last one is that.
@@ -156,11 +163,9 @@ TEST_F(LevelContentTest, EveryStageEndsAtAnEndMarkerAndARespawnPointComesBeforeI
     for (auto* point : engine->FindObjectsOfType<planetbot::RespawnPoint>())
       firstRespawn = std::min(firstRespawn, point->GetTransform().GetPosition().z);
     EXPECT_LT(firstRespawn, fall) << "the robot can fall at z " << fall << " before any respawn point";
-  }
+  });
 }
 
-/// A stretch of the section chain with no fixed ground across its whole width: the robot
-/// falls there unless it flies over (or rides a moving part across).
 /// Ground that is always there: no body moves it and no bridge or platform carries it.
 bool IsFixedGround(pb::GameObject& object) {
   for (pb::Transform* t = &object.GetTransform(); t; t = t->GetParent()) {
@@ -173,6 +178,8 @@ bool IsFixedGround(pb::GameObject& object) {
   return true;
 }
 
+/// A stretch of the section chain with no fixed ground across its whole width: the robot
+/// falls there unless it flies over (or rides a moving part across).
 struct Gap {
   float From = 0;  ///< z where the ground ends
   float To = 0;    ///< z where it starts again
@@ -180,8 +187,7 @@ struct Gap {
 
 /// The gaps between `fromZ` and `toZ`, sampled every quarter metre along z and every half metre
 /// across. Lifts, bridges and moving platforms are not fixed ground, since they are not always
-/// there. A gap narrower than
-/// `minWidth` is a seam the robot walks over.
+/// there. A gap narrower than `minWidth` is a seam the robot walks over.
 std::vector<Gap> Gaps(float fromZ, float toZ, float minWidth = 1) {
   constexpr float step = 0.25f;
   constexpr float halfWidth = 17.75f;
@@ -235,12 +241,8 @@ TEST_F(LevelContentTest, AGapIsWhereNoFixedGroundSpansThePathAndAMovingPlatformD
 TEST_F(LevelContentTest, EveryGapOnAStagesPathHasARespawnPointOnTheGroundBeforeIt) {
   // A fall puts the robot back at the last respawn point it reached; one on the ground between
   // the previous gap and this one keeps a missed flight from sending it back over earlier gaps.
-  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   int gapsSeen = 0;
-  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
-    SCOPED_TRACE("player level " + std::to_string(level));
-    BuildStage(level);
-    ASSERT_TRUE(Assemble());
+  ForEveryStage([&](int /*level*/, const planetbot::LevelConfig&) {
     auto sections = LevelLoader::Instance()->Sections();
     ASSERT_FALSE(sections.empty());
     Frame();
@@ -256,7 +258,7 @@ TEST_F(LevelContentTest, EveryGapOnAStagesPathHasARespawnPointOnTheGroundBeforeI
                            << gap.From << " to " << gap.To;
       groundFrom = gap.To;
     }
-  }
+  });
   EXPECT_GT(gapsSeen, 0) << "the campaign's obstacle sections have gaps to fly over";
 }
 
@@ -307,73 +309,62 @@ TEST_F(LevelContentTest, EachPlanetMeetsItsOwnBridgeAndTheEventsBoundToItWorkIt)
     return true;
   };
 
-  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   std::map<PlanetName, int> met;
-  int level = 0;
-  for (const auto& levelConfig : story->Levels) {
-    for (size_t stage = 0; stage < levelConfig->Stages.size(); ++stage, ++level) {
-      SCOPED_TRACE("player level " + std::to_string(level));
-      BuildStage(level);
-      ASSERT_TRUE(Assemble());
-      Frame();
-      for (const BridgeKind& kind : kinds) {
-        const std::vector<pb::Component*> bridges = kind.Find(*engine);
-        if (kind.Planet == levelConfig->Planet) met[kind.Planet] += static_cast<int>(bridges.size());
-        for (pb::Component* bridge : bridges) {
-          SCOPED_TRACE(kind.Component + " at z " + std::to_string(bridge->GetTransform().GetPosition().z));
-          const pb::Vector3 at = bridge->GetTransform().GetPosition();
-          // The lists that reach the bridge, and the operation each binding calls.
-          std::vector<std::pair<const pb::EventList<>*, std::string>> calls;
-          for (const pb::EventList<>* list : SectionEventLists(*engine))
-            for (const pb::EventBinding& b : list->Bindings) {
-              if (b.Target.Get() != &bridge->GetGameObject()) continue;
-              EXPECT_EQ(b.Component, kind.Component);
-              EXPECT_NE(pb::ComponentRegistry::FindMethod(*bridge, b.Method), nullptr) << b.Method;
-              EXPECT_TRUE(carriesAfter.count(b.Method)) << b.Method;
-              calls.emplace_back(list, b.Method);
-            }
-          EXPECT_FALSE(calls.empty()) << "no event of the level works the bridge";
-          const bool raised = std::any_of(calls.begin(), calls.end(), [&](const auto& c) {
-            return carriesAfter.count(c.second) && carriesAfter.at(c.second);
-          });
-          EXPECT_TRUE(kind.Carries(*bridge) || raised) << "a bridge that starts down must be brought up";
-          // A bridge that carries the robot is walkable from one end to the other, flush with the
-          // ground it joins (the top of every section's floor is at the height of its origin); one
-          // that does not leaves its gap open.
-          auto expectSpan = [&](const std::string& when) {
-            float y = 0;
-            const bool carries = kind.Carries(*bridge);
-            EXPECT_EQ(groundAt(at, y), carries) << when << ": the middle of the span";
-            if (!carries) return;
-            for (float dz : {-2.5f, 2.5f}) {
-              ASSERT_TRUE(groundAt(at + pb::Vector3(0, 0, dz), y)) << when << " at " << dz;
-              EXPECT_NEAR(y, at.y, 0.05f) << when << " at " << dz;
-            }
-          };
-          expectSpan("at the start");
-          for (const auto& [list, method] : calls) {
-            if (!carriesAfter.count(method)) continue;
-            list->Invoke();
-            Seconds(1.25f);
-            EXPECT_EQ(kind.Carries(*bridge), carriesAfter.at(method)) << method;
-            expectSpan("after " + method);
+  ForEveryStage([&](int /*level*/, const planetbot::LevelConfig& levelConfig) {
+    Frame();
+    for (const BridgeKind& kind : kinds) {
+      const std::vector<pb::Component*> bridges = kind.Find(*engine);
+      if (kind.Planet == levelConfig.Planet) met[kind.Planet] += static_cast<int>(bridges.size());
+      for (pb::Component* bridge : bridges) {
+        SCOPED_TRACE(kind.Component + " at z " + std::to_string(bridge->GetTransform().GetPosition().z));
+        const pb::Vector3 at = bridge->GetTransform().GetPosition();
+        // The lists that reach the bridge, and the operation each binding calls.
+        std::vector<std::pair<const pb::EventList<>*, std::string>> calls;
+        for (const pb::EventList<>* list : SectionEventLists(*engine))
+          for (const pb::EventBinding& b : list->Bindings) {
+            if (b.Target.Get() != &bridge->GetGameObject()) continue;
+            EXPECT_EQ(b.Component, kind.Component);
+            EXPECT_NE(pb::ComponentRegistry::FindMethod(*bridge, b.Method), nullptr) << b.Method;
+            EXPECT_TRUE(carriesAfter.count(b.Method)) << b.Method;
+            calls.emplace_back(list, b.Method);
           }
+        EXPECT_FALSE(calls.empty()) << "no event of the level works the bridge";
+        const bool raised = std::any_of(calls.begin(), calls.end(), [&](const auto& c) {
+          return carriesAfter.count(c.second) && carriesAfter.at(c.second);
+        });
+        EXPECT_TRUE(kind.Carries(*bridge) || raised) << "a bridge that starts down must be brought up";
+        // A bridge that carries the robot is walkable from one end to the other, flush with the
+        // ground it joins (the top of every section's floor is at the height of its origin); one
+        // that does not leaves its gap open.
+        auto expectSpan = [&](const std::string& when) {
+          float y = 0;
+          const bool carries = kind.Carries(*bridge);
+          EXPECT_EQ(groundAt(at, y), carries) << when << ": the middle of the span";
+          if (!carries) return;
+          for (float dz : {-2.5f, 2.5f}) {
+            ASSERT_TRUE(groundAt(at + pb::Vector3(0, 0, dz), y)) << when << " at " << dz;
+            EXPECT_NEAR(y, at.y, 0.05f) << when << " at " << dz;
+          }
+        };
+        expectSpan("at the start");
+        for (const auto& [list, method] : calls) {
+          if (!carriesAfter.count(method)) continue;
+          list->Invoke();
+          Seconds(1.25f);
+          EXPECT_EQ(kind.Carries(*bridge), carriesAfter.at(method)) << method;
+          expectSpan("after " + method);
         }
       }
     }
-  }
+  });
   for (const BridgeKind& kind : kinds)
     EXPECT_GT(met[kind.Planet], 0) << kind.Component << " is met on no stage of its planet";
 }
 
 TEST_F(LevelContentTest, EveryMovingPlatformIsSetGoingByAnEventOfItsLevel) {
   // A platform travels only once something plays it; one left standing in its gap carries nobody.
-  auto story = pb::Assets::Load<StoryConfig>("Config/StoryConfig");
   int platforms = 0;
-  for (int level = 0; level <= story->GetMaxPlayerLevel(); ++level) {
-    SCOPED_TRACE("player level " + std::to_string(level));
-    BuildStage(level);
-    ASSERT_TRUE(Assemble());
+  ForEveryStage([&](int /*level*/, const planetbot::LevelConfig&) {
     Frame();
     for (auto* platform : engine->FindObjectsOfType<planetbot::MovingPlatform>(true)) {
       ++platforms;
@@ -390,7 +381,7 @@ TEST_F(LevelContentTest, EveryMovingPlatformIsSetGoingByAnEventOfItsLevel) {
       Seconds(1);
       EXPECT_GT(pb::Vec3::Distance(platform->GetTransform().GetPosition(), start), 1) << "at z " << start.z;
     }
-  }
+  });
   EXPECT_GT(platforms, 0);
 }
 

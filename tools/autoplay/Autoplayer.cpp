@@ -37,6 +37,7 @@
 #include "level/Section.h"
 #include "level/ShockWall.h"
 #include "level/Spikes.h"
+#include "platform/canvas/ScriptObjectTargets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -339,17 +340,13 @@ void Autoplayer::Drive(Player& player, float dt) {
   // Then out of the blast of a lobbed bomb or missile coming down near the robot.
   // Every blast near the robot pushes it away, the nearer the harder, and a little towards
   // the middle of the section, so that it does not flee into a wall.
-  auto awayFrom = [&](const std::vector<pb::Vector3>& places) {
-    pb::Vector3 away(0, 0, 0);
-    for (const pb::Vector3& danger : places) {
-      const pb::Vector3 off = Flat(position - danger);
-      const float d = pb::Vec3::Magnitude(off);
-      if (d >= DangerRadius) continue;
-      away += (d > 0.1f ? off / d : pb::Vector3(1, 0, 0)) * (DangerRadius - d);
-    }
-    return away;
-  };
-  const pb::Vector3 flee = awayFrom(_dangers);
+  pb::Vector3 flee(0, 0, 0);
+  for (const pb::Vector3& danger : _dangers) {
+    const pb::Vector3 away = Flat(position - danger);
+    const float d = pb::Vec3::Magnitude(away);
+    if (d >= DangerRadius) continue;
+    flee += (d > 0.1f ? away / d : pb::Vector3(1, 0, 0)) * (DangerRadius - d);
+  }
   const float middle = section->NextSectionLink().x - position.x;
   const pb::Vector3 toMiddle(std::clamp(middle * 0.1f, -0.5f, 0.5f), 0, 0);
   // A boss's explosive bomb kills a robot caught at its heart: its landing point is always fled.
@@ -885,10 +882,14 @@ void Autoplayer::Press(const std::string& path) {
 }
 
 bool Autoplayer::AnswerWorkbench(float dt) {
-  WorkbenchUI* shown = nullptr;
-  for (WorkbenchUI* offer : pb::Engine::Current().FindObjectsOfType<WorkbenchUI>())
-    if (!offer->Hidden()) shown = offer;
-  if (!shown) {
+  // The offer lives in the level's interface from its start: looked for until found, once a second.
+  WorkbenchUI* offer = _workbenchOffer.Get();
+  if (!offer && (_offerScanTimer -= dt) <= 0) {
+    _offerScanTimer = 1;
+    const auto offers = pb::Engine::Current().FindObjectsOfType<WorkbenchUI>();
+    if (!offers.empty()) _workbenchOffer = offer = offers.front();
+  }
+  if (!offer || offer->Hidden()) {
     _offerTime = 0;
     return false;
   }
@@ -897,15 +898,12 @@ bool Autoplayer::AnswerWorkbench(float dt) {
   if ((_offerTime += dt) < 1 || _tapCooldown > 0) return true;
   const PlayerLoadout& loadout = PlayerLoadout::Instance();
   const char* button = loadout.SkipAllAds || loadout.SkipAds > 0 ? "Popup/Upgrade0" : "Popup/Continue";
-  if (pb::GameObject* object = shown->GetGameObject().Find(button)) TapObject(*object);
+  if (pb::GameObject* object = offer->GetGameObject().Find(button)) TapObject(*object);
   return true;
 }
 
 bool Autoplayer::TapObject(const pb::GameObject& object) {
-  std::string path;
-  for (const pb::GameObject* o = &object; o; o = o->GetParent()) path = "/" + o->GetName() + path;
-  if (const pb::Scene* scene = object.GetScene()) path = scene->GetName() + path;
-  const pb::ScriptTarget target = pb::ScriptTargets::Object(path);
+  const pb::ScriptTarget target = pb::ScriptTargets::Object(pb::ScriptObjectPath(object));
   if (!target.Found || !target.Shown) return false;
   auto& input = pb::InputSystem::Current();
   input.PointerDown(0, target.Centre);

@@ -21,6 +21,7 @@ class LaserWall;
 class Player;
 class Propeller;
 class Section;
+class WorkbenchUI;
 
 /// What one autoplayed run did, written as JSON at its end.
 struct AutoplayResult {
@@ -163,6 +164,8 @@ class Autoplayer : public pb::Component {
   std::vector<Zone> _strikes;        ///< the reach of a boss's coming strike: always kept out of
   pb::Vector3 _exit{0, 0, 0};        ///< the way out of smoke or a blast being walked
   float _exitTimer = 0;
+  pb::Handle<WorkbenchUI> _workbenchOffer;  ///< the level's workbench offer, once found
+  float _offerScanTimer = 0;
   float _offerTime = 0;  ///< seconds the workbench offer has been shown
 
   pb::Subscription _onEnemyActivated;
